@@ -35,6 +35,9 @@ for seite in velmora velmora-cli; do
     sh -c 'test -s "$1" && test -z "$(zcat "$1" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)"' sh "$datei"
 done
 pruefe "copyright and changelog" test -s "$wurzel/usr/share/doc/velmora/copyright" -a -s "$wurzel/usr/share/doc/velmora/changelog.gz"
+pruefe "licence GPL-3.0-or-later in copyright and metainfo" sh -c \
+  'grep -q "^License: GPL-3.0+" "$1" && grep -q "<project_license>GPL-3.0-or-later</project_license>" "$2"' \
+  sh "$wurzel/usr/share/doc/velmora/copyright" "$metainfo"
 pruefe "dependencies can be installed" sh -c 'apt-get install -s "$1" >/dev/null' sh "$deb"
 
 # The programs, run from another folder.
