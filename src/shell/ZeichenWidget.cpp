@@ -26,11 +26,14 @@ void ZeichenWidget::paintEvent(QPaintEvent*)
     if (bild_.isNull())
         p.fillRect(rect(), Qt::black);
     else {
+        // At the back buffer's device-pixel ratio: device pixel for device
+        // pixel on a screen of that ratio.
         p.drawImage(0, 0, bild_);
-        if (bild_.width() < width())
-            p.fillRect(bild_.width(), 0, width() - bild_.width(), height(), Qt::black);
-        if (bild_.height() < height())
-            p.fillRect(0, bild_.height(), width(), height() - bild_.height(), Qt::black);
+        const QSize g = bild_.deviceIndependentSize().toSize();
+        if (g.width() < width())
+            p.fillRect(g.width(), 0, width() - g.width(), height(), Qt::black);
+        if (g.height() < height())
+            p.fillRect(0, g.height(), width(), height() - g.height(), Qt::black);
     }
     if (!gezeichnet_) {
         gezeichnet_ = true;
