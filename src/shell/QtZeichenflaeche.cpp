@@ -12,6 +12,10 @@
 #include <array>
 #include <thread>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace shell {
 
 namespace {
@@ -44,6 +48,24 @@ inline uint32_t UeberMischen(uint32_t d, uint32_t q)
     uint32_t ag = ((d >> 8) & 0x00FF00FFu) * na + 0x00800080u;
     ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
     return q + (rb | ag);
+}
+
+// Large pictures in huge pages where the system gives them on request: a
+// long steep line steps a row (several kB) per pixel, a new small page
+// every step, and its blends wait on the address translation. Called on a
+// new image before its pixels are first touched; a hint only.
+void GrosseSeiten(QImage& bild)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t seite = uintptr_t{2} << 20;
+    const auto anfang = reinterpret_cast<uintptr_t>(bild.bits());
+    const uintptr_t von = (anfang + seite - 1) & ~(seite - 1);
+    const uintptr_t bis = (anfang + static_cast<uintptr_t>(bild.sizeInBytes())) & ~(seite - 1);
+    if (bis > von)
+        madvise(reinterpret_cast<void*>(von), bis - von, MADV_HUGEPAGE);
+#else
+    (void)bild;
+#endif
 }
 
 } // namespace
@@ -85,6 +107,7 @@ void QtZeichenflaeche::setzeGroesse(int breite, int hoehe)
     verbund_ = QImage();
     spannen_.clear();
     bild_ = QImage(breite, hoehe, QImage::Format_RGB32);
+    GrosseSeiten(bild_);
     bild_.setDevicePixelRatio(verhaeltnis_);
     bild_.fill(Qt::black);
 }
@@ -446,6 +469,7 @@ void QtZeichenflaeche::zwischenspeicherNeu()
     skizzenMaler_.reset();
     if (cache_.size() != bild_.size()) {
         cache_ = QImage(bild_.size(), QImage::Format_RGB32);
+        GrosseSeiten(cache_);
         skizze_ = QImage(bild_.size(), QImage::Format_ARGB32_Premultiplied);
         skizze_.fill(0);
         karte_.clear();
@@ -462,8 +486,10 @@ void QtZeichenflaeche::zwischenspeicherNeu()
         for (uint8_t e : benutzt_)
             schichten_[e].fill(0);
         benutzt_.clear();
-        if (verbund_.size() != bild_.size())
+        if (verbund_.size() != bild_.size()) {
             verbund_ = QImage(bild_.size(), QImage::Format_RGB32);
+            GrosseSeiten(verbund_);
+        }
         spannen_.assign(static_cast<size_t>(bild_.height()), {bild_.width(), 0});
         allesErneuern_ = true;
     } else {
@@ -493,6 +519,7 @@ QImage& QtZeichenflaeche::schicht(uint8_t e)
     QImage& s = schichten_[e];
     if (s.size() != cache_.size()) {
         s = QImage(cache_.size(), QImage::Format_ARGB32_Premultiplied);
+        GrosseSeiten(s);
         s.fill(0);
     }
     if (std::find(benutzt_.begin(), benutzt_.end(), e) == benutzt_.end()) {
