@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace shell {
 
@@ -46,6 +47,24 @@ void ZeichenWidget::paintEvent(QPaintEvent*)
 }
 
 void ZeichenWidget::resizeEvent(QResizeEvent*) { emit groesseGeaendert(width(), height()); }
+
+void ZeichenWidget::showEvent(QShowEvent*)
+{
+    // Moved to a screen of another device-pixel ratio, the surface takes it
+    // as a resize does (the window itself may keep its size).
+    if (bildschirmVerbunden_)
+        return;
+    if (QWindow* fenster = window()->windowHandle()) {
+        bildschirmVerbunden_ = true;
+        verhaeltnis_ = devicePixelRatioF();
+        connect(fenster, &QWindow::screenChanged, this, [this] {
+            if (devicePixelRatioF() == verhaeltnis_)
+                return;
+            verhaeltnis_ = devicePixelRatioF();
+            emit groesseGeaendert(width(), height());
+        });
+    }
+}
 void ZeichenWidget::mousePressEvent(QMouseEvent* e) { emit mausGedrueckt(e->position().toPoint()); }
 void ZeichenWidget::mouseMoveEvent(QMouseEvent* e) { emit mausBewegt(e->position().toPoint()); }
 void ZeichenWidget::mouseReleaseEvent(QMouseEvent* e) { emit mausLosgelassen(e->position().toPoint()); }
