@@ -438,3 +438,44 @@ TEST(Hochaufloesend, GroesseUndVerhaeltnisBleibenLogisch)
     f.setzeVerhaeltnis(50);
     EXPECT_EQ(f.verhaeltnis(), 8);
 }
+
+TEST(Kantenglaettung, GeglaetteteScheibenWieQPainter)
+{
+    // Small smooth discs come from a stamp of their coverage blended at each
+    // place. QPainter drawing each disc with antialiasing straight onto the
+    // opaque picture rounds its blends its own way: at ratio 1 (the
+    // one-pixel cosmetic outline) within 4 levels, at ratio 2 within 1,
+    // wherever the disc stands, across the edges too. A disc misplaced by a
+    // pixel would differ by far more.
+    std::mt19937 zufall(17);
+    for (int verhaeltnis : {1, 2}) {
+        for (int radius : {2, 4, 9}) {
+            shell::QtZeichenflaeche f(160, 120);
+            f.setzeKantenglaettung(true);
+            f.setzeVerhaeltnis(verhaeltnis);
+            QImage referenz(160 * verhaeltnis, 120 * verhaeltnis, QImage::Format_RGB32);
+            referenz.setDevicePixelRatio(verhaeltnis);
+            referenz.fill(QColor(0x20, 0x20, 0x20));
+            f.fuellen(0x202020);
+            QPainter p(&referenz);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(QColor(255, 0, 0), verhaeltnis == 1 ? 0 : 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(QColor(0, 0, 255));
+            f.stift(0x0000FF, 1, figures::Stiftstil::Durchgezogen);
+            f.pinsel(0xFF0000, figures::Pinselstil::Voll);
+            // Apart from each other (each disc one blend), at random offsets
+            // within their cells and across the edges.
+            const int zelle = 2 * radius + 6;
+            for (int y0 = -radius; y0 < 120 + radius; y0 += zelle)
+                for (int x0 = -radius; x0 < 160 + radius; x0 += zelle) {
+                    const int x = x0 + static_cast<int>(zufall() % 3), y = y0 + static_cast<int>(zufall() % 3);
+                    f.ellipse(x - radius, y - radius, x + radius, y + radius);
+                    p.drawEllipse(QRect(QPoint(x - radius, y - radius), QPoint(x + radius - 1, y + radius - 1)));
+                }
+            p.end();
+            f.flip();
+            EXPECT_LE(Abstand(f.bild(), referenz), verhaeltnis == 1 ? 4 : 1)
+                << "ratio " << verhaeltnis << ", radius " << radius;
+        }
+    }
+}
