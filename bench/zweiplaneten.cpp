@@ -4,6 +4,8 @@
 // cache and adds the newest step; after a view change the cache is drawn
 // again from all 50000 steps. The reference draws the same 50000 link lines
 // through QPainter::drawLines, as a frame drawing everything would have to.
+// With the argument glatt:1 the same with smooth lines, with verhaeltnis:2
+// at a device-pixel ratio of 2 (a back buffer of 3840 x 2160).
 #include "figures/ZweiPlaneten.h"
 #include "shell/QtZeichenflaeche.h"
 
@@ -39,10 +41,12 @@ struct Lauf {
     std::unique_ptr<shell::QtZeichenflaeche> flaeche;
     bool ok = false;
 
-    Lauf()
+    explicit Lauf(bool glatt = false, int verhaeltnis = 1)
     {
         anwendung();
         flaeche = std::make_unique<shell::QtZeichenflaeche>(1920, 1080);
+        flaeche->setzeKantenglaettung(glatt);
+        flaeche->setzeVerhaeltnis(verhaeltnis);
         figures::ZweiPlanetenEingabe e;
         e.planet1 = 2;
         e.planet2 = 3;
@@ -72,7 +76,7 @@ struct Lauf {
 
 void BM_ZweiPlanetenAnsichtUnveraendert(benchmark::State& state)
 {
-    Lauf l;
+    Lauf l(state.range(0) != 0);
     if (!l.ok) {
         state.SkipWithError("no positions");
         return;
@@ -89,7 +93,7 @@ void BM_ZweiPlanetenAnsichtUnveraendert(benchmark::State& state)
 
 void BM_ZweiPlanetenNachAnsichtsaenderung(benchmark::State& state)
 {
-    Lauf l;
+    Lauf l(state.range(0) != 0, static_cast<int>(state.range(1)));
     if (!l.ok) {
         state.SkipWithError("no positions");
         return;
@@ -131,8 +135,15 @@ void BM_ZweiPlanetenQPainterReferenz(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_ZweiPlanetenAnsichtUnveraendert)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZweiPlanetenNachAnsichtsaenderung)->Unit(benchmark::kMillisecond);
+// Arguments: smooth lines (0/1) and, after a view change, the ratio.
+BENCHMARK(BM_ZweiPlanetenAnsichtUnveraendert)->ArgName("glatt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZweiPlanetenNachAnsichtsaenderung)
+    ->ArgNames({"glatt", "verhaeltnis"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZweiPlanetenQPainterReferenz)->Unit(benchmark::kMillisecond);
 
 } // namespace

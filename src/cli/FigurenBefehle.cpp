@@ -31,7 +31,7 @@ bool listeLesen(const std::string& text, std::vector<double>& werte)
 
 const char* const Aufruf =
     "render orbits --bodies 1,2,3,4,5,6 [--day D] [--size WxH] [--rot X,Y,Z] [--zoom Z]\n"
-    "        [--zodiac signs|constellations] [--stars 0|1|2] [--legend] [--scale] [--sun] [--centre]\n"
+    "        [--zodiac signs|constellations] [--stars 0|1|2] [--smooth] [--legend] [--scale] [--sun] [--centre]\n"
     "        [--coloured] [--points 1|2|4|8] [--high] [--precession] [--lang de|en] --out FILE";
 
 int renderBahnen(const cli::Argumente& args)
@@ -114,6 +114,7 @@ int renderBahnen(const cli::Argumente& args)
 
     cli::OffscreenAnwendung anwendung;
     shell::QtZeichenflaeche flaeche(breite, hoehe);
+    flaeche.setzeKantenglaettung(cli::glatteLinien());
     figures::Ansicht ansicht;
     ansicht.GroesseSetzen(breite, hoehe);
     ansicht.WinkelSetzenGrad(rot[0], rot[1], rot[2]);

@@ -139,7 +139,7 @@ int renderKoerper(const cli::Argumente& args)
     if (args.empty() || args[0] == "--help" || !Figurnamen().count(args[0])) {
         std::printf("render solid tetrahedron|cube|octahedron|dodecahedron|icosahedron|dodecahedron-star|"
                     "icosahedron-star\n        [--lines] [--single-colour] [--rot X,Y,Z] [--zoom Z] [--size WxH] "
-                    "[--stars 0|1|2] --out FILE\n  Without --rot the solid's own preset; --zoom 10 is the solids' 1:1.\n");
+                    "[--stars 0|1|2] [--smooth] --out FILE\n  Without --rot the solid's own preset; --zoom 10 is the solids' 1:1.\n");
         return !args.empty() && args[0] == "--help" ? 0 : 2;
     }
     const Figur f = Figurnamen().at(args[0]);
@@ -148,6 +148,7 @@ int renderKoerper(const cli::Argumente& args)
         return r;
     cli::OffscreenAnwendung anwendung;
     shell::QtZeichenflaeche flaeche(o.rahmen.breite, o.rahmen.hoehe);
+    flaeche.setzeKantenglaettung(cli::glatteLinien());
     figures::Ansicht ansicht = AnsichtFuer(o, Voreinstellung(f));
     const figures::Einstellungssatz s;
     mysterium::Koerperwahl w;
@@ -178,7 +179,7 @@ int renderMetamorphose(const cli::Argumente& args)
     Koerperoptionen o;
     if (!args.empty() && args[0] == "--help") {
         std::printf("render metamorphosis --frame N [--lines] [--single-colour] [--rot X,Y,Z] [--size WxH] "
-                    "[--stars 0|1|2] --out FILE\n  Frame N (from 1) of the cycle of twelve phases of 30 frames.\n");
+                    "[--stars 0|1|2] [--smooth] --out FILE\n  Frame N (from 1) of the cycle of twelve phases of 30 frames.\n");
         return 0;
     }
     if (const int r = Lesen(args, 0, o, "render metamorphosis"))
@@ -187,6 +188,7 @@ int renderMetamorphose(const cli::Argumente& args)
         return cli::fehler("render metamorphosis: the zoom is fixed (10)");
     cli::OffscreenAnwendung anwendung;
     shell::QtZeichenflaeche flaeche(o.rahmen.breite, o.rahmen.hoehe);
+    flaeche.setzeKantenglaettung(cli::glatteLinien());
     figures::Ansicht ansicht = AnsichtFuer(o, {0, 0, 0});
     const figures::Einstellungssatz s;
     mysterium::Metamorphose m;
@@ -227,7 +229,7 @@ int renderMysterium(const cli::Argumente& args)
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help") {
             std::printf("render mysterium [--day D] [--rot X,Y,Z] [--fixed X,Y,Z] [--zoom Z] [--size WxH] "
-                        "[--stars 0|1|2] [--high] --out FILE\n  --fixed: \"nur Bahnen drehen\", the solids keep "
+                        "[--stars 0|1|2] [--smooth] [--high] --out FILE\n  --fixed: \"nur Bahnen drehen\", the solids keep "
                         "these angles while the orbits take --rot (default 75,40,0).\n");
             return 0;
         }
@@ -270,6 +272,7 @@ int renderMysterium(const cli::Argumente& args)
     lauf.gueltigkeitsgrenze = grenze;
     cli::OffscreenAnwendung anwendung;
     shell::QtZeichenflaeche flaeche(o.rahmen.breite, o.rahmen.hoehe);
+    flaeche.setzeKantenglaettung(cli::glatteLinien());
     figures::Ansicht ansicht = AnsichtFuer(o, {75, 40, 0});
     if (fest) {
         figures::Ansicht f;
@@ -313,6 +316,7 @@ int startanimationRendern(const Argumente& args)
         return r;
     OffscreenAnwendung anwendung;
     shell::QtZeichenflaeche flaeche(o.rahmen.breite, o.rahmen.hoehe);
+    flaeche.setzeKantenglaettung(cli::glatteLinien());
     figures::Ansicht ansicht;
     ansicht.GroesseSetzen(o.rahmen.breite, o.rahmen.hoehe);
     ansicht.Zoom = 10.0;

@@ -33,10 +33,20 @@ std::map<std::string, Befehlsfunktion>& renderFiguren()
     return figuren;
 }
 
+bool& glatteLinien()
+{
+    static bool an = false;
+    return an;
+}
+
 int bildoptionLesen(const Argumente& args, size_t& i, double& zoom, figures::Tierkreisart& tierkreis, int& sterne,
                     int& bahnpunkteFaktor)
 {
     const std::string& a = args[i];
+    if (a == "--smooth") {
+        glatteLinien() = true;
+        return 1;
+    }
     if (i + 1 >= args.size())
         return 0;
     if (a == "--zoom") {

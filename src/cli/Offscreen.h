@@ -40,6 +40,11 @@ int bildoptionLesen(const Argumente& args, size_t& i, double& zoom, figures::Tie
 
 bool groesseLesen(const std::string& text, int& breite, int& hoehe);
 
+// --smooth (read by bildoptionLesen, for every figure): smooth lines, as the
+// window's "Kantenglättung". Without it the pictures keep the aliased
+// pixels of the reference pictures.
+bool& glatteLinien();
+
 // The options of the figure renders beside the picture options: --out FILE,
 // --frames DIR, --size WxH, --rot X,Y,Z (degrees, -180 .. 180), --legend,
 // --scale, --au, --sun, --mark, --high, --precession, --rows. Reads and

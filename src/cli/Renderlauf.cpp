@@ -132,6 +132,7 @@ int Renderlauf::rendern(const Renderfigur& f)
     if (!o.bilderOrdner.empty() && !QDir().mkpath(QString::fromStdString(o.bilderOrdner)))
         return cli::fehler("cannot create '" + o.bilderOrdner + "'");
     shell::QtZeichenflaeche flaeche(o.breite, o.hoehe);
+    flaeche.setzeKantenglaettung(cli::glatteLinien());
     ansicht.GroesseSetzen(o.breite, o.hoehe);
     ansicht.WinkelSetzenGrad(o.rot[0], o.rot[1], o.rot[2]);
     ansicht.Zoom = zoom;

@@ -13,7 +13,7 @@ const char* const Aufruf =
     "        [--midpoints|--centres-of-gravity] [--points-mode points|polyline|both] [--rotating-positions]\n"
     "        [--rotating-lines] [--constellation-positions] [--constellation-lines] [--no-orbits]\n"
     "        [--no-sight-line] [--from DAY] [--events N] [--immediate] [--kept N] [--high] [--precession]\n"
-    "        [--size WxH] [--rot X,Y,Z] [--zoom Z] [--zodiac signs|constellations] [--stars 0|1|2] [--legend]\n"
+    "        [--size WxH] [--rot X,Y,Z] [--zoom Z] [--zodiac signs|constellations] [--stars 0|1|2] [--smooth] [--legend]\n"
     "        [--scale] [--au] [--sun] [--mark] [--only-at-start N] [--rows] [--lang de|en]\n"
     "        [--frames DIR [--every-frame K]] --out FILE\n"
     "  The rotating body is 0 Sun, 1 Mercury, 2 Venus or 3 Earth/Moon (the Moon turning as its\n"

@@ -27,7 +27,7 @@ int renderStart(const cli::Argumente& args)
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help") {
-            std::printf("render start [--size WxH] [--lang de|en] --out FILE\n"
+            std::printf("render start [--size WxH] [--lang de|en] [--smooth] --out FILE\n"
                         "render start --frame N [--seed S] [--size WxH] --out FILE\n"
                         "  The start text on black, or frame N (from 1) of the start animation drawn with the\n"
                         "  random start parameters of seed S (default 1).\n"
@@ -40,6 +40,8 @@ int renderStart(const cli::Argumente& args)
         else if (a == "--size" && i + 1 < args.size()) {
             if (!cli::groesseLesen(args[++i], breite, hoehe))
                 return cli::fehler("--size wants WxH, e.g. 1280x800");
+        } else if (a == "--smooth") {
+            cli::glatteLinien() = true;
         } else if (a == "--lang" && i + 1 < args.size()) {
             const std::string l = args[++i];
             if (l != "de" && l != "en")
@@ -52,6 +54,7 @@ int renderStart(const cli::Argumente& args)
         return cli::fehler("render start: --out FILE is required");
     cli::OffscreenAnwendung anwendung;
     shell::QtZeichenflaeche flaeche(breite, hoehe);
+    flaeche.setzeKantenglaettung(cli::glatteLinien());
     flaeche.fuellen(figures::Schwarz);
     figures::StarttextZeichnen(flaeche, 1.0);
     flaeche.flip();

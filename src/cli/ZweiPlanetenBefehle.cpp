@@ -15,7 +15,7 @@ const char* const Aufruf =
     "        [--link-lines] [--conj-star] [--opp-star] [--star-orbit 1|2] [--guide] [--orbit1] [--orbit2]\n"
     "        [--sun-orbit] [--midpoints|--centres-of-gravity] [--points-mode points|polyline|both] [--loops]\n"
     "        [--no-planet1] [--no-planet2] [--immediate] [--kept N] [--high] [--precession]\n"
-    "        [--size WxH] [--rot X,Y,Z] [--zoom Z] [--zodiac signs|constellations] [--stars 0|1|2]\n"
+    "        [--size WxH] [--rot X,Y,Z] [--zoom Z] [--zodiac signs|constellations] [--stars 0|1|2] [--smooth]\n"
     "        [--legend] [--scale] [--au] [--sun] [--mark] [--rows] [--lang de|en]\n"
     "        [--frames DIR [--every K]] --out FILE\n"
     "  Planets are body numbers (1 Mercury .. 9 Pluto, 10 .. 21 minor planets); the inner one becomes\n"

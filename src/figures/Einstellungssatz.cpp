@@ -178,6 +178,7 @@ std::vector<Einstellungswert> tabelleAufbauen()
     flagge("Sprache", "BoolSprache", VM_SKALAR(BoolSprache, bool));
     flagge("ZitateAnzeigen", "BoolZitateAnzeigen", VM_SKALAR(BoolZitateAnzeigen, bool));
     flagge("Anfangsanimation", "BoolAnfangsanimation", VM_SKALAR(BoolAnfangsanimation, bool));
+    flagge("Kantenglaettung", "BoolKantenglaettung", VM_SKALAR(BoolKantenglaettung, bool));
     flagge("Einstellungen", "BoolBeschriftung", VM_SKALAR(BoolBeschriftung, bool));
     flagge("Einstellungen", "BoolGenauigkeit", VM_SKALAR(BoolGenauigkeit, bool));
 

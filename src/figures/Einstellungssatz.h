@@ -97,6 +97,7 @@ struct Einstellungssatz {
     bool BoolSprache = false;                  // true German, false English ("Sprache")
     bool BoolZitateAnzeigen = true;            // quotation panel at start and end ("ZitateAnzeigen")
     bool BoolAnfangsanimation = true;          // start animation ("Anfangsanimation")
+    bool BoolKantenglaettung = true;           // smooth lines ("Kantenglaettung")
     bool BoolBeschriftung = true;              // true normal lettering, false larger ("Einstellungen")
     bool BoolGenauigkeit = false;              // high accuracy ("Einstellungen")
     int IntAnzahlBerechn = 1;                  // "Anzahl Berechnungen": 1 niedrig, 2 mittel, 3 hoch

@@ -87,7 +87,7 @@ Schreibergebnis Ausgabebefehle::speichern(const QString& name, const QImage& gez
     case Bildformat::Pdf: break;
     }
     shell::Hauptprozedur& engine = f_.engine();
-    return VektorSchreiben(name, format, gezeigt.size(),
+    return VektorSchreiben(name, format, gezeigt.deviceIndependentSize().toSize(),
                            [&engine](figures::Zeichenflaeche& z) { return engine.bildNachzeichnen(z); });
 }
 

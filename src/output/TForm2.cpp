@@ -66,7 +66,10 @@ void TForm2::retranslate()
 
 void TForm2::FormActivate()
 {
-    l_.aktivieren(width(), height(), bild_.width(), bild_.height());
+    // The picture's size on the screen: on a high-density screen the
+    // picture holds more pixels than it covers (devicePixelRatio).
+    const QSize gezeigt = bild_.deviceIndependentSize().toSize();
+    l_.aktivieren(width(), height(), gezeigt.width(), gezeigt.height());
     retranslate();
     DruckerAbfragen();
 }

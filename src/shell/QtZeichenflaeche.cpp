@@ -1,4 +1,5 @@
 #include "shell/QtZeichenflaeche.h"
+#include "shell/Bandstrecke.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +12,63 @@
 #include <array>
 #include <thread>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace shell {
+
+namespace {
+
+// The colour c laid with coverage a (0 .. 255) over d: per channel
+// (c a + d (255 - a)) / 255, rounded. Works alike on opaque RGB32 pixels
+// and on premultiplied ARGB32 ones (c is opaque: its alpha channel mixes
+// to the coverage laid so far).
+inline uint32_t Mischen(uint32_t d, uint32_t c, uint32_t a)
+{
+    if (a >= 255)
+        return c;
+    const uint32_t na = 255 - a;
+    uint32_t rb = (c & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * na + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((c >> 8) & 0x00FF00FFu) * a + ((d >> 8) & 0x00FF00FFu) * na + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// The premultiplied pixel q over d (opaque or premultiplied): q + d (255 -
+// alpha(q)) / 255 per channel, rounded.
+inline uint32_t UeberMischen(uint32_t d, uint32_t q)
+{
+    const uint32_t na = 255 - (q >> 24);
+    if (na == 0)
+        return q;
+    uint32_t rb = (d & 0x00FF00FFu) * na + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((d >> 8) & 0x00FF00FFu) * na + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return q + (rb | ag);
+}
+
+// Large pictures in huge pages where the system gives them on request: a
+// long steep line steps a row (several kB) per pixel, a new small page
+// every step, and its blends wait on the address translation. Called on a
+// new image before its pixels are first touched; a hint only.
+void GrosseSeiten(QImage& bild)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t seite = uintptr_t{2} << 20;
+    const auto anfang = reinterpret_cast<uintptr_t>(bild.bits());
+    const uintptr_t von = (anfang + seite - 1) & ~(seite - 1);
+    const uintptr_t bis = (anfang + static_cast<uintptr_t>(bild.sizeInBytes())) & ~(seite - 1);
+    if (bis > von)
+        madvise(reinterpret_cast<void*>(von), bis - von, MADV_HUGEPAGE);
+#else
+    (void)bild;
+#endif
+}
+
+} // namespace
 
 QColor zuQColor(figures::Farbe f)
 {
@@ -35,9 +92,9 @@ QtZeichenflaeche::~QtZeichenflaeche()
 
 void QtZeichenflaeche::setzeGroesse(int breite, int hoehe)
 {
-    breite = qMax(1, breite);
-    hoehe = qMax(1, hoehe);
-    if (breite == bild_.width() && hoehe == bild_.height())
+    breite = qMax(1, breite) * verhaeltnis_;
+    hoehe = qMax(1, hoehe) * verhaeltnis_;
+    if (breite == bild_.width() && hoehe == bild_.height() && bild_.devicePixelRatio() == verhaeltnis_)
         return;
     malerBeenden();
     skizzenMaler_.reset();
@@ -45,8 +102,37 @@ void QtZeichenflaeche::setzeGroesse(int breite, int hoehe)
     cache_ = QImage();
     skizze_ = QImage();
     karte_.clear();
+    schichten_.clear();
+    benutzt_.clear();
+    verbund_ = QImage();
+    spannen_.clear();
     bild_ = QImage(breite, hoehe, QImage::Format_RGB32);
+    GrosseSeiten(bild_);
+    bild_.setDevicePixelRatio(verhaeltnis_);
     bild_.fill(Qt::black);
+}
+
+void QtZeichenflaeche::setzeVerhaeltnis(int verhaeltnis)
+{
+    verhaeltnis = std::clamp(verhaeltnis, 1, 8);
+    if (verhaeltnis == verhaeltnis_)
+        return;
+    const int b = breite(), h = hoehe();
+    verhaeltnis_ = verhaeltnis;
+    stempel_.clear();
+    stiftAnwenden();
+    setzeGroesse(b, h);
+}
+
+void QtZeichenflaeche::setzeKantenglaettung(bool an)
+{
+    if (an == kantenglaettung_)
+        return;
+    kantenglaettung_ = an;
+    // The painters take the hint when they start.
+    malerBeenden();
+    if (skizzenMaler_ && !imCache_)
+        skizzenMaler_.reset();
 }
 
 QString QtZeichenflaeche::sansFamilie()
@@ -79,6 +165,7 @@ QPainter& QtZeichenflaeche::maler()
         maler_ = std::make_unique<QPainter>(&bild_);
         maler_->setRenderHint(QPainter::Antialiasing, kantenglaettung_);
         maler_->setRenderHint(QPainter::TextAntialiasing, true);
+        maler_->setRenderHint(QPainter::SmoothPixmapTransform, kantenglaettung_);
     }
     maler_->setPen(stift_);
     maler_->setBrush(pinsel_);
@@ -130,7 +217,19 @@ QPen QtZeichenflaeche::stiftAus(figures::Farbe farbe, int breite, figures::Stift
 
 void QtZeichenflaeche::stift(figures::Farbe farbe, int breite, figures::Stiftstil stil)
 {
-    stift_ = stiftAus(farbe, breite, stil);
+    stiftFarbe_ = farbe;
+    stiftBreite_ = breite;
+    stiftStil_ = stil;
+    stiftAnwenden();
+}
+
+void QtZeichenflaeche::stiftAnwenden()
+{
+    stift_ = stiftAus(stiftFarbe_, stiftBreite_, stiftStil_);
+    // The one-pixel pen is one logical pixel wide: `verhaeltnis` device
+    // pixels (a cosmetic pen would stay one device pixel thin).
+    if (verhaeltnis_ > 1 && stift_.width() == 0)
+        stift_.setWidth(1);
 }
 
 void QtZeichenflaeche::pinsel(figures::Farbe farbe, figures::Pinselstil stil)
@@ -164,7 +263,11 @@ bool QtZeichenflaeche::stempelZeichnen(const QRect& r)
     // thousand: QPainter draws the disc once into a stamp, which is then set
     // at every place (its pixels do not depend on the place, only on the
     // size and the pens).
-    if (kantenglaettung_ || r.width() <= 0 || r.height() <= 0 || r.width() > 64 || r.height() > 64)
+    // With smooth lines the stamp holds the disc's coverage, blended at each
+    // place: QPainter's coverage of a disc does not depend on its place
+    // either, as the corners are whole (logical and device) pixels.
+    const bool glatt = imCache_ ? cacheGlatt_ : kantenglaettung_;
+    if (r.width() <= 0 || r.height() <= 0 || r.width() > 64 || r.height() > 64)
         return false;
     const bool stiftEinfach = stift_.style() == Qt::SolidLine || stift_.style() == Qt::NoPen;
     const bool pinselEinfach = pinsel_.style() == Qt::SolidPattern || pinsel_.style() == Qt::NoBrush;
@@ -176,7 +279,8 @@ bool QtZeichenflaeche::stempelZeichnen(const QRect& r)
                                        stift_.style() == Qt::NoPen ? 0u : stift_.color().rgb(),
                                        stift_.style() == Qt::NoPen ? -1 : stift_.width(),
                                        pinsel_.style() == Qt::NoBrush ? 0u : pinsel_.color().rgb(),
-                                       pinsel_.style() == Qt::NoBrush};
+                                       pinsel_.style() == Qt::NoBrush,
+                                       glatt};
     Stempel* st = nullptr;
     for (Stempel& k : stempel_)
         if (k.schluessel == schluessel)
@@ -187,10 +291,13 @@ bool QtZeichenflaeche::stempelZeichnen(const QRect& r)
         Stempel neu;
         neu.schluessel = schluessel;
         neu.rand = stift_.width() + 2;
-        neu.bild = QImage(r.width() + 2 * neu.rand, r.height() + 2 * neu.rand, QImage::Format_ARGB32_Premultiplied);
+        const int v = verhaeltnis_;
+        neu.bild = QImage((r.width() + 2 * neu.rand) * v, (r.height() + 2 * neu.rand) * v,
+                          QImage::Format_ARGB32_Premultiplied);
+        neu.bild.setDevicePixelRatio(v);
         neu.bild.fill(0);
         QPainter p(&neu.bild);
-        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::Antialiasing, glatt);
         p.setPen(stift_);
         p.setBrush(pinsel_);
         p.drawEllipse(QRect(neu.rand, neu.rand, r.width(), r.height()));
@@ -202,10 +309,30 @@ bool QtZeichenflaeche::stempelZeichnen(const QRect& r)
         skizzeUebernehmen();
     else
         malerBeenden();
+    const int x0 = (r.left() - st->rand) * verhaeltnis_, y0 = (r.top() - st->rand) * verhaeltnis_;
+    if (glatt) {
+        QImage& ziel = glatterCache() ? schicht(ebene_) : bild_;
+        const int w = ziel.width(), h = ziel.height();
+        auto* bits = reinterpret_cast<uint32_t*>(ziel.bits());
+        const int sb = st->bild.width();
+        for (int sy = 0; sy < st->bild.height(); ++sy) {
+            const int y = y0 + sy;
+            if (y < 0 || y >= h)
+                continue;
+            const auto* q = reinterpret_cast<const uint32_t*>(st->bild.constScanLine(sy));
+            uint32_t* zeile = bits + static_cast<size_t>(y) * static_cast<size_t>(w);
+            const int von = std::max(0, -x0), bis = std::min(sb, w - x0);
+            for (int sx = von; sx < bis; ++sx)
+                if (q[sx] != 0)
+                    zeile[x0 + sx] = UeberMischen(zeile[x0 + sx], q[sx]);
+            if (glatterCache() && von < bis)
+                spanneMarkieren(y, x0 + von, x0 + bis);
+        }
+        return true;
+    }
     QImage& ziel = imCache_ ? cache_ : bild_;
     const int w = ziel.width(), h = ziel.height();
     auto* bits = reinterpret_cast<uint32_t*>(ziel.bits());
-    const int x0 = r.left() - st->rand, y0 = r.top() - st->rand;
     const uint8_t e = ebene_;
     for (int sy = 0; sy < st->bild.height(); ++sy) {
         const int y = y0 + sy;
@@ -261,12 +388,13 @@ QPainter& QtZeichenflaeche::skizzenMaler(const QRect& bereich)
 {
     if (!skizzenMaler_) {
         skizzenMaler_ = std::make_unique<QPainter>(&skizze_);
-        skizzenMaler_->setRenderHint(QPainter::Antialiasing, kantenglaettung_);
+        skizzenMaler_->setRenderHint(QPainter::Antialiasing, cacheGlatt_);
         skizzenMaler_->setRenderHint(QPainter::TextAntialiasing, true);
+        skizzenMaler_->setRenderHint(QPainter::SmoothPixmapTransform, cacheGlatt_);
     }
     skizzenMaler_->setPen(stift_);
     skizzenMaler_->setBrush(pinsel_);
-    skizzeRect_ |= stiftRahmen(bereich) & skizze_.rect();
+    skizzeRect_ |= geraet(stiftRahmen(bereich)) & skizze_.rect();
     return *skizzenMaler_;
 }
 
@@ -278,6 +406,29 @@ void QtZeichenflaeche::skizzeUebernehmen()
     }
     if (skizzeRect_.isEmpty())
         return;
+    if (cacheGlatt_) {
+        // Laid over the layer's image; the scratch is cleared behind.
+        QImage& ziel = schicht(ebene_);
+        const int l = skizzeRect_.left(), r = skizzeRect_.right();
+        for (int y = skizzeRect_.top(); y <= skizzeRect_.bottom(); ++y) {
+            auto* quelle = reinterpret_cast<uint32_t*>(skizze_.scanLine(y));
+            auto* z = reinterpret_cast<uint32_t*>(ziel.scanLine(y));
+            int von = r + 1, bis = l;
+            for (int x = l; x <= r; ++x) {
+                const uint32_t q = quelle[x];
+                if (q == 0)
+                    continue;
+                quelle[x] = 0;
+                z[x] = UeberMischen(z[x], q);
+                von = std::min(von, x);
+                bis = x + 1;
+            }
+            if (von < bis)
+                spanneMarkieren(y, von, bis);
+        }
+        skizzeRect_ = QRect();
+        return;
+    }
     // Every pixel the primitives touched goes into the cache unless a
     // higher layer lies there already; the scratch is cleared behind.
     const int w = cache_.width();
@@ -318,14 +469,32 @@ void QtZeichenflaeche::zwischenspeicherNeu()
     skizzenMaler_.reset();
     if (cache_.size() != bild_.size()) {
         cache_ = QImage(bild_.size(), QImage::Format_RGB32);
+        GrosseSeiten(cache_);
         skizze_ = QImage(bild_.size(), QImage::Format_ARGB32_Premultiplied);
         skizze_.fill(0);
-        karte_.assign(static_cast<size_t>(bild_.width()) * static_cast<size_t>(bild_.height()), 0);
+        karte_.clear();
+        schichten_.clear();
+        benutzt_.clear();
+        verbund_ = QImage();
     }
+    skizze_.setDevicePixelRatio(verhaeltnis_);
     skizzeRect_ = QRect();
     const uchar* quelle = std::as_const(bild_).bits();
     std::copy(quelle, quelle + bild_.sizeInBytes(), cache_.bits());
-    std::fill(karte_.begin(), karte_.end(), uint8_t{0});
+    cacheGlatt_ = kantenglaettung_;
+    if (cacheGlatt_) {
+        for (uint8_t e : benutzt_)
+            schichten_[e].fill(0);
+        benutzt_.clear();
+        if (verbund_.size() != bild_.size()) {
+            verbund_ = QImage(bild_.size(), QImage::Format_RGB32);
+            GrosseSeiten(verbund_);
+        }
+        spannen_.assign(static_cast<size_t>(bild_.height()), {bild_.width(), 0});
+        allesErneuern_ = true;
+    } else {
+        karte_.assign(static_cast<size_t>(bild_.width()) * static_cast<size_t>(bild_.height()), 0);
+    }
     hoechsteEbene_ = 0;
     imCache_ = true;
     ebene_ = 1;
@@ -339,6 +508,57 @@ void QtZeichenflaeche::zwischenspeicherFortsetzen()
     }
     malerBeenden();
     imCache_ = true;
+}
+
+QImage& QtZeichenflaeche::schicht(uint8_t e)
+{
+    if (e <= 1)
+        return cache_;
+    if (schichten_.size() <= e)
+        schichten_.resize(256);
+    QImage& s = schichten_[e];
+    if (s.size() != cache_.size()) {
+        s = QImage(cache_.size(), QImage::Format_ARGB32_Premultiplied);
+        GrosseSeiten(s);
+        s.fill(0);
+    }
+    if (std::find(benutzt_.begin(), benutzt_.end(), e) == benutzt_.end()) {
+        benutzt_.insert(std::upper_bound(benutzt_.begin(), benutzt_.end(), e), e);
+        // A layer new to the composite: its pixels are all transparent, so
+        // nothing shown changes yet.
+    }
+    return s;
+}
+
+void QtZeichenflaeche::spanneMarkieren(int y, int x0, int x1)
+{
+    auto& s = spannen_[static_cast<size_t>(y)];
+    s.first = std::min(s.first, x0);
+    s.second = std::max(s.second, x1);
+}
+
+void QtZeichenflaeche::verbundErneuern()
+{
+    // The composite in the changed spans: the base, then every layer over
+    // it in ascending order.
+    const int w = cache_.width(), h = cache_.height();
+    for (int y = 0; y < h; ++y) {
+        auto& sp = spannen_[static_cast<size_t>(y)];
+        const int von = allesErneuern_ ? 0 : sp.first, bis = allesErneuern_ ? w : sp.second;
+        sp = {w, 0};
+        if (von >= bis)
+            continue;
+        auto* z = reinterpret_cast<uint32_t*>(verbund_.scanLine(y));
+        const auto* b = reinterpret_cast<const uint32_t*>(std::as_const(cache_).scanLine(y));
+        std::copy(b + von, b + bis, z + von);
+        for (uint8_t e : benutzt_) {
+            const auto* l = reinterpret_cast<const uint32_t*>(std::as_const(schichten_[e]).scanLine(y));
+            for (int x = von; x < bis; ++x)
+                if (l[x] != 0)
+                    z[x] = UeberMischen(z[x], l[x]);
+        }
+    }
+    allesErneuern_ = false;
 }
 
 void QtZeichenflaeche::ebene(int nr)
@@ -355,8 +575,11 @@ void QtZeichenflaeche::zwischenspeicherZeigen()
     skizzeUebernehmen();
     imCache_ = false;
     malerBeenden();
-    const uchar* quelle = std::as_const(cache_).bits();
-    std::copy(quelle, quelle + cache_.sizeInBytes(), bild_.bits());
+    if (cacheGlatt_)
+        verbundErneuern();
+    const QImage& fertig = cacheGlatt_ ? verbund_ : cache_;
+    const uchar* quelle = fertig.bits();
+    std::copy(quelle, quelle + fertig.sizeInBytes(), bild_.bits());
 }
 
 namespace {
@@ -458,16 +681,109 @@ void Strecken(int breite, int hoehe, const std::vector<figures::Punkt>& p, const
 
 } // namespace
 
+namespace {
+
+// Many lines of one colour in device pixels (logical points times
+// `verhaeltnis`), split into two bands of rows as Strecken does.
+template <bool Glatt, class Setzen>
+void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figures::Punkt>& p, const Setzen& setzen,
+                  const uint32_t* bits = nullptr)
+{
+    const long long v = verhaeltnis;
+    // Blending reads each pixel: a long line is a walk through memory
+    // (a row apart per step when steep), so the pixels a few steps ahead are
+    // fetched early.
+    const size_t groesse = static_cast<size_t>(breite) * static_cast<size_t>(hoehe);
+    const auto vorab = [=](int x, int y) {
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(breite) + static_cast<size_t>(x);
+        if (i < groesse)
+            __builtin_prefetch(bits + i, 1);
+    };
+    const auto band = [&](int y0, int y1) {
+        for (size_t k = 0; k + 1 < p.size(); k += 2)
+            if (bits)
+                BandStrecke<Glatt>(breite, y0, y1, p[k].x * v, p[k].y * v, p[k + 1].x * v, p[k + 1].y * v,
+                                   verhaeltnis, setzen, vorab);
+            else
+                BandStrecke<Glatt>(breite, y0, y1, p[k].x * v, p[k].y * v, p[k + 1].x * v, p[k + 1].y * v,
+                                   verhaeltnis, setzen);
+    };
+    if (p.size() < 8000 || hoehe < 64 || std::thread::hardware_concurrency() < 2) {
+        band(0, hoehe);
+        return;
+    }
+    const int mitte = hoehe / 2;
+    std::thread zweiter([&] { band(mitte, hoehe); });
+    band(0, mitte);
+    zweiter.join();
+}
+
+} // namespace
+
 void QtZeichenflaeche::linien(const std::vector<figures::Punkt>& punkte)
 {
-    const bool einfach = stift_.style() == Qt::SolidLine && stift_.width() <= 1 && !kantenglaettung_ &&
-                         stift_.color().alpha() == 255;
+    const bool einfach = stift_.style() == Qt::SolidLine && stiftBreite_ <= 1 && stift_.color().alpha() == 255;
     if (!einfach) {
         Zeichenflaeche::linien(punkte);
         return;
     }
     const uint32_t farbe = stift_.color().rgb();
     const int w = bild_.width(), h = bild_.height();
+    const bool glatt = imCache_ ? cacheGlatt_ : kantenglaettung_;
+    if (glatt || verhaeltnis_ > 1) {
+        if (imCache_)
+            skizzeUebernehmen();
+        else
+            malerBeenden();
+        if (glatt && imCache_) {
+            // Into the layer's own image; the composite is renewed where
+            // pixels changed.
+            QImage& ziel = schicht(ebene_);
+            auto* bits = reinterpret_cast<uint32_t*>(ziel.bits());
+            auto* sp = spannen_.data();
+            const bool markieren = !allesErneuern_;
+            const auto setzen = [=](int x, int y, uint32_t a) {
+                uint32_t& z = bits[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+                z = Mischen(z, farbe, a);
+                if (markieren) {
+                    auto& s = sp[y];
+                    s.first = std::min(s.first, x);
+                    s.second = std::max(s.second, x + 1);
+                }
+            };
+            BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits);
+        } else if (glatt) {
+            auto* bits = reinterpret_cast<uint32_t*>(bild_.bits());
+            const auto setzen = [=](int x, int y, uint32_t a) {
+                uint32_t& z = bits[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+                z = Mischen(z, farbe, a);
+            };
+            BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits);
+        } else if (imCache_) {
+            // Aliased, wider than one device pixel: by the layer rule.
+            auto* bits = reinterpret_cast<uint32_t*>(cache_.bits());
+            uint8_t* karte = karte_.data();
+            const uint8_t e = ebene_;
+            const auto setzen = [=](int x, int y, uint32_t) {
+                const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+                if (karte[i] <= e) {
+                    karte[i] = e;
+                    bits[i] = farbe;
+                }
+            };
+            BandStrecken<false>(w, h, verhaeltnis_, punkte, setzen);
+            hoechsteEbene_ = std::max(hoechsteEbene_, e);
+        } else {
+            auto* bits = reinterpret_cast<uint32_t*>(bild_.bits());
+            const auto setzen = [=](int x, int y, uint32_t) {
+                bits[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = farbe;
+            };
+            BandStrecken<false>(w, h, verhaeltnis_, punkte, setzen);
+        }
+        if (!punkte.empty())
+            position_ = QPoint(punkte.back().x, punkte.back().y);
+        return;
+    }
     if (imCache_) {
         // Into the cache by the layer rule.
         skizzeUebernehmen();

@@ -24,14 +24,27 @@ public:
     ~QtZeichenflaeche() override;
 
     // Resizes the back buffer (content is lost; the next frame redraws it).
+    // Sizes are logical pixels; the buffer holds `verhaeltnis` device
+    // pixels for each of them in both directions.
     void setzeGroesse(int breite, int hoehe);
+    // The device-pixel ratio of the screen (1 .. 8, whole numbers: a ratio
+    // of 1.5 is drawn at 2 and scaled by the window). Figures keep drawing
+    // in logical pixels; the canvas scales positions, pen widths, discs and
+    // fonts, so a figure keeps its look and size and gets sharper.
+    void setzeVerhaeltnis(int verhaeltnis);
+    int verhaeltnis() const { return verhaeltnis_; }
+    // The physical back buffer, its devicePixelRatio() the ratio.
     const QImage& bild() const { return bild_; }
     // Called by flip() with the finished back buffer (the window repaints).
     void beimFlip(std::function<void(const QImage&)> f) { beimFlip_ = std::move(f); }
-    void setzeKantenglaettung(bool an) { kantenglaettung_ = an; }
+    // Smooth lines ("Kantenglättung"): width-1 batch lines by coverage
+    // (Wu's lines), everything else through QPainter's antialiasing. Off,
+    // the pixels are those of the aliased canvas. A change drops the cache.
+    void setzeKantenglaettung(bool an);
+    bool kantenglaettung() const { return kantenglaettung_; }
 
-    int breite() const override { return bild_.width(); }
-    int hoehe() const override { return bild_.height(); }
+    int breite() const override { return bild_.width() / verhaeltnis_; }
+    int hoehe() const override { return bild_.height() / verhaeltnis_; }
     void fuellen(figures::Farbe farbe) override;
     void flip() override;
     void stift(figures::Farbe farbe, int breite, figures::Stiftstil stil) override;
@@ -41,12 +54,17 @@ public:
     void ellipse(int x1, int y1, int x2, int y2) override;
     void polygon(const std::vector<figures::Punkt>& punkte) override;
     void polylinie(const std::vector<figures::Punkt>& punkte) override;
-    // Width-1 solid opaque pens (without antialiasing) are rasterised straight
-    // into the back buffer, clipped to it; other pens go through QPainter.
+    // Width-1 solid opaque pens are rasterised straight into the back
+    // buffer, clipped to it (aliased, or by coverage with smooth lines,
+    // `verhaeltnis` device pixels wide); other pens go through QPainter.
     void linien(const std::vector<figures::Punkt>& punkte) override;
     // The cache of a growing figure: a copy of the back buffer and, per
     // pixel, the layer on top; QPainter's primitives reach it through a
-    // transparent scratch image merged by the layer rule.
+    // transparent scratch image merged by the layer rule. With smooth lines
+    // a pixel mixes several layers, so the cache keeps them apart instead:
+    // the background with layer 1 (opaque), each higher layer as a
+    // premultiplied transparent image, and their composite, brought up to
+    // date in the rows' changed spans only.
     bool zwischenspeicherMoeglich() const override { return true; }
     void zwischenspeicherNeu() override;
     void zwischenspeicherFortsetzen() override;
@@ -82,6 +100,17 @@ private:
     QRect stiftRahmen(const QRect& r) const;
     // A small disc through a stamp drawn once by QPainter; false: not one.
     bool stempelZeichnen(const QRect& r);
+    // Smooth cache: the image layer `e` is drawn into (1: the opaque base).
+    QImage& schicht(uint8_t e);
+    void spanneMarkieren(int y, int x0, int x1);
+    void verbundErneuern();
+    bool glatterCache() const { return imCache_ && cacheGlatt_; }
+    // Logical to device pixels.
+    QRect geraet(const QRect& r) const
+    {
+        return QRect(r.x() * verhaeltnis_, r.y() * verhaeltnis_, r.width() * verhaeltnis_, r.height() * verhaeltnis_);
+    }
+    void stiftAnwenden();
 
     QImage bild_;
     std::unique_ptr<QPainter> maler_;
@@ -91,6 +120,18 @@ private:
     QColor schriftFarbe_;
     QPoint position_;
     bool kantenglaettung_ = false;
+    int verhaeltnis_ = 1;
+    figures::Farbe stiftFarbe_ = 0;
+    int stiftBreite_ = 1;
+    figures::Stiftstil stiftStil_ = figures::Stiftstil::Durchgezogen;
+    // The smooth cache (see above): the mode the cache was built in, the
+    // higher layers, the layers used, the composite and its changed spans.
+    bool cacheGlatt_ = false;
+    std::vector<QImage> schichten_;         // index = layer; null until used
+    std::vector<uint8_t> benutzt_;          // layers > 1 used, ascending
+    QImage verbund_;                        // RGB32: the base with every layer over it
+    std::vector<std::pair<int, int>> spannen_; // per row [von, bis) to compose again
+    bool allesErneuern_ = false;
     QImage cache_;                  // RGB32, the size of the back buffer (null: none)
     std::vector<uint8_t> karte_;    // per pixel of the cache: the layer on top, 0 the background
     QImage skizze_;                 // ARGB32 premultiplied, transparent outside skizzeRect_
@@ -105,6 +146,7 @@ private:
         int stiftbreite = 0;        // -1: no pen
         uint32_t pinsel = 0;
         bool ohnePinsel = false;
+        bool glatt = false;         // the disc's coverage (smooth lines)
         bool operator==(const Stempelschluessel&) const = default;
     };
     struct Stempel {

@@ -322,14 +322,17 @@ bool TForm1::bildBehalten()
     if (!bildSteht_ || alt.isNull() || z_.Startphase)
         return false;
     const QSize groesse(flaeche_.breite(), flaeche_.hoehe());
-    if (alt.size() == groesse)
+    const int v = flaeche_.verhaeltnis();
+    if (alt.deviceIndependentSize().toSize() == groesse && alt.devicePixelRatio() == v)
         return true;
-    QImage neu(groesse, alt.format());
+    QImage neu(groesse * v, alt.format());
+    neu.setDevicePixelRatio(v);
     const figures::Farbe f = k_.intFarbeHintergrund;
     neu.fill(QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF));
     {
         QPainter p(&neu);
-        p.drawImage((groesse.width() - alt.width()) / 2, (groesse.height() - alt.height()) / 2, alt);
+        const QSize a = alt.deviceIndependentSize().toSize();
+        p.drawImage((groesse.width() - a.width()) / 2, (groesse.height() - a.height()) / 2, alt);
     }
     // Shown (and so saved and printed) as it is; the next run draws afresh.
     dxDraw1_->zeigen(neu);
@@ -338,6 +341,8 @@ bool TForm1::bildBehalten()
 
 void TForm1::FormResize(int breite, int hoehe)
 {
+    // A ratio of 1.5 draws at 2, which the window shows scaled.
+    flaeche_.setzeVerhaeltnis(std::max(1, static_cast<int>(std::lround(dxDraw1_->devicePixelRatioF()))));
     flaeche_.setzeGroesse(breite, hoehe);
     z_.Breite = flaeche_.breite();
     z_.Hoehe = flaeche_.hoehe();

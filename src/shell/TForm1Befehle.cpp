@@ -44,6 +44,13 @@ void TForm1::einstellungenUebernehmen(const figures::Einstellungssatz& s)
     k_.intFarbeHintergrund = s.IntFarbeHintergrund;
     k_.boolAnfangsanimation = s.BoolAnfangsanimation;
     k_.boolZitateAnzeigen = s.BoolZitateAnzeigen;
+    if (s.BoolKantenglaettung != flaeche_.kantenglaettung()) {
+        // The cached layers were drawn the other way: every pixel again,
+        // now or (a figure standing) at once.
+        flaeche_.setzeKantenglaettung(s.BoolKantenglaettung);
+        z_.NeuZeichnen = true;
+        stehendeFigurZeichnen();
+    }
 }
 
 void TForm1::anzahlBerechnungenSetzen(int stufe)

@@ -28,6 +28,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -36,6 +37,8 @@ private:
     QImage bild_;
     bool gezeichnet_ = false;
     bool bildGezeigt_ = false;
+    bool bildschirmVerbunden_ = false;
+    qreal verhaeltnis_ = 1;
 };
 
 } // namespace shell

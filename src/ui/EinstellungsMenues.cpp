@@ -232,6 +232,12 @@ EinstellungsMenues::EinstellungsMenues(QWidget* eltern, figures::Einstellungen& 
     beschriftet_.push_back({anfangsanimation1_, nullptr, "menue.anfangsanimation"});
     connect(anfangsanimation1_, &QAction::triggered, this, &EinstellungsMenues::Anfangsanimation1Click);
 
+    kantenglaettung1_ = new QAction(this);
+    kantenglaettung1_->setObjectName(QStringLiteral("Kantenglaettung1"));
+    kantenglaettung1_->setCheckable(true);
+    beschriftet_.push_back({kantenglaettung1_, nullptr, "menue.kantenglaettung"});
+    connect(kantenglaettung1_, &QAction::triggered, this, &EinstellungsMenues::Kantenglaettung1Click);
+
     sprache1_ = neuesMenue("Sprache1", "menue.sprache");
     auto* sprachen = new QActionGroup(this);
     deutsch1_ = radioAktion(sprache1_, sprachen, "Deutsch1", "menue.sprache.deutsch");
@@ -318,7 +324,11 @@ void EinstellungsMenues::berechnungsgrundlagenFuellen(QMenu* berechnungsgr1)
     berechnungsgr1->addMenu(anzahlBahnpunkte1_);
 }
 
-void EinstellungsMenues::extrasFuellen(QMenu* extras1) { extras1->addAction(anfangsanimation1_); }
+void EinstellungsMenues::extrasFuellen(QMenu* extras1)
+{
+    extras1->addAction(anfangsanimation1_);
+    extras1->addAction(kantenglaettung1_);
+}
 
 void EinstellungsMenues::spracheFuellen(QMenu* sprache1)
 {
@@ -343,6 +353,7 @@ void EinstellungsMenues::zustandUebernehmen()
     sternItemPruefen();
     beschriftung1_->setChecked(!s.BoolBeschriftung);
     anfangsanimation1_->setChecked(s.BoolAnfangsanimation);
+    kantenglaettung1_->setChecked(s.BoolKantenglaettung);
     for (int i = 0; i < 3; ++i)
         berechnItems_[static_cast<std::size_t>(i)]->setChecked(s.IntAnzahlBerechn == i + 1);
     for (int i = 0; i < 4; ++i)
@@ -516,6 +527,15 @@ void EinstellungsMenues::Anfangsanimation1Click()
     const bool an = !einstellungen_.aktuell().BoolAnfangsanimation;
     einstellungen_.setzen(&Einstellungssatz::BoolAnfangsanimation, an);
     anfangsanimation1_->setChecked(an);
+    geaendert();
+    host_.optionGeaendert();
+}
+
+void EinstellungsMenues::Kantenglaettung1Click()
+{
+    const bool an = !einstellungen_.aktuell().BoolKantenglaettung;
+    einstellungen_.setzen(&Einstellungssatz::BoolKantenglaettung, an);
+    kantenglaettung1_->setChecked(an);
     geaendert();
     host_.optionGeaendert();
 }

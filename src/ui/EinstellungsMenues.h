@@ -115,6 +115,7 @@ public:
     std::array<QAction*, 4> bildmenues() const;
     QAction* standardwiederherstellen1() const { return standard1_; }
     QAction* anfangsanimation1() const { return anfangsanimation1_; }
+    QAction* kantenglaettung1() const { return kantenglaettung1_; }
     QAction* deutsch1() const { return deutsch1_; }
     QAction* englisch1() const { return englisch1_; }
     // Every menu and sub-menu created here.
@@ -132,6 +133,7 @@ public:
     void LinienstaerkeClick();
     void Beschriftung1Click();
     void Anfangsanimation1Click();
+    void Kantenglaettung1Click();
     void AnzahlBerechnungenClick(int stufe); // niedrig1, mittel1, hoch1
     void AnzahlBahnpunkteClick(int faktor);  // niedrig2, mittel2, hoch2, sehrhoch2
     void Standardwiederherstellen1Click();
@@ -176,6 +178,7 @@ private:
     QAction* beschriftung1_ = nullptr;
     QAction* standard1_ = nullptr;
     QAction* anfangsanimation1_ = nullptr;
+    QAction* kantenglaettung1_ = nullptr;
     std::array<QAction*, 4> sternItems_{}; // keineSterne1, SterneHintergr1..3 (IntBilditem -1 ... 2)
     std::array<QAction*, 3> berechnItems_{};
     std::array<QAction*, 4> bahnpunktItems_{};

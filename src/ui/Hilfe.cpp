@@ -46,7 +46,7 @@ const Kontext kKontexte[] = {
     {"Berechnungsgr1", 450}, {"Genauigkeit1", 452}, {"Praezession1", 455},
     {"AnzahlBerechnungen1", 457}, {"AnzahlBahnpunkte1", 458},
     {"Hintergrund1", 460}, {"Farben1", 470}, {"Linienstrke1", 480}, {"Punktgre1", 490},
-    {"Beschriftung1", 493}, {"Standardwiederherstellen1", 495},
+    {"Beschriftung1", 493}, {"Standardwiederherstellen1", 495}, {"Kantenglaettung1", 496},
     {"AusgabeKonj", 510}, {"Koordinaten1", 520}, {"Winkel1", 520}, {"Entfernung1", 520}, {"DeltaT1", 520},
     {"Anfangsanimation1", 530}, {"Zitatezeigen1", 540}, {"Kleinplaneten1", 545}, {"VorschlagSchrittweite1", 550},
     {"PunteLinien", 560}, {"Linienzug1", 560}, {"LinieundPunkte1", 560},

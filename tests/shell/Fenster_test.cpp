@@ -293,3 +293,21 @@ TEST_F(Fenster, MenueoptionenOhneGebauteMenuepunkteSindAus)
     EXPECT_FALSE(k.legende || k.hoheGenauigkeit || k.ergebnisSofort);
     EXPECT_EQ(k.tierkreis, TierkreisArt::Keiner);
 }
+
+// On a screen of ratio 2 (run by ctest with QT_SCALE_FACTOR=2; at ratio 1 it
+// checks the plain case): the canvas draws at the screen's pixels, the
+// figures keep the widget's logical size, and the frame shown has twice the
+// pixels each way.
+TEST_F(Fenster, ZeichenflaecheImVerhaeltnisDesBildschirms)
+{
+    auto* w = f->zeichenflaecheWidget();
+    const int v = std::max(1, static_cast<int>(std::lround(w->devicePixelRatioF())));
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2"))
+        EXPECT_EQ(v, 2);
+    EXPECT_EQ(f->qtFlaeche().verhaeltnis(), v);
+    EXPECT_EQ(f->qtFlaeche().breite(), w->width());
+    EXPECT_EQ(f->qtFlaeche().hoehe(), w->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->gezeigt().isNull(); }, 5000));
+    EXPECT_EQ(w->gezeigt().size(), w->size() * v);
+    EXPECT_EQ(w->gezeigt().deviceIndependentSize().toSize(), w->size());
+}

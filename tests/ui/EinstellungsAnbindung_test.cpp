@@ -163,6 +163,41 @@ TEST_F(Anbindung, SchreibenBeimSchliessenUndNachNeustart)
     EXPECT_EQ(neu.aktuell().IntBilditem, 2);
 }
 
+// "Kantenglättung" in "Extras": on for a new user (the store has no such
+// key), off by the menu, which reaches the window's canvas, written and read
+// again after a restart.
+TEST_F(Anbindung, KantenglaettungGespeichertUndWiederhergestellt)
+{
+    {
+        shell::TForm1 form1;
+        ui::EinstellungsAnbindung anbindung(form1, einstellungen, speicher(pfad()));
+        QAction* k = testhilfe::aktion(anbindung.menues(), QStringLiteral("Kantenglaettung1"));
+        ASSERT_NE(k, nullptr);
+        EXPECT_TRUE(form1.menue(shell::Hauptmenue::Extras)->actions().contains(k));
+        EXPECT_TRUE(k->isChecked());
+        EXPECT_TRUE(einstellungen.aktuell().BoolKantenglaettung);
+        EXPECT_TRUE(form1.qtFlaeche().kantenglaettung());
+        k->trigger();
+        EXPECT_FALSE(k->isChecked());
+        EXPECT_FALSE(einstellungen.benutzer().BoolKantenglaettung);
+        EXPECT_FALSE(form1.qtFlaeche().kantenglaettung());
+        EXPECT_TRUE(form1.einstellungenSchreiben());
+    }
+    {
+        QSettings gelesen(pfad(), QSettings::IniFormat);
+        EXPECT_EQ(gelesen.value(QStringLiteral("Kantenglaettung/BoolKantenglaettung")).toString(),
+                  QStringLiteral("false"));
+    }
+    figures::Einstellungen neu(150);
+    shell::TForm1 form1;
+    ui::EinstellungsAnbindung anbindung(form1, neu, speicher(pfad()));
+    EXPECT_FALSE(neu.aktuell().BoolKantenglaettung);
+    EXPECT_FALSE(testhilfe::aktion(anbindung.menues(), QStringLiteral("Kantenglaettung1"))->isChecked());
+    EXPECT_FALSE(form1.qtFlaeche().kantenglaettung());
+    testhilfe::aktion(anbindung.menues(), QStringLiteral("Kantenglaettung1"))->trigger();
+    EXPECT_TRUE(form1.qtFlaeche().kantenglaettung());
+}
+
 // A store that cannot be written is reported in a message box and the write
 // counts as failed (the main window then stays open).
 TEST_F(Anbindung, NichtSchreibbarGemeldet)

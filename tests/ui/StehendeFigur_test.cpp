@@ -196,6 +196,9 @@ TEST_F(StehendeFigur, UeberblickMitAeusserenPlanetenNachBeenden)
 // on), so the picture itself stays, centred in the larger surface.
 TEST_F(StehendeFigur, GedrehteFigurenBehaltenIhrBild)
 {
+    // The star's pixels are counted by their exact colour: aliased lines.
+    testhilfe::aktion(anbindung->menues(), QStringLiteral("Kantenglaettung1"))->trigger();
+    ASSERT_FALSE(form1->qtFlaeche().kantenglaettung());
     shell::Fensterzugriff::konfiguration(*form1).drehungDerFiguren = true;
     shell::Fensterzugriff::zustand(*form1).FigurenAnzahl =
         shell::Fensterzugriff::zustand(*form1).gemerkteFigurenAnzahl = 1;

@@ -1,0 +1,153 @@
+#pragma once
+// One line of the canvas's batch path in device pixels, `dicke` pixels wide
+// (the device-pixel ratio), aliased or smooth. Smooth, it is Wu's line in
+// fixed point: at each step along the major axis the band [v, v + dicke)
+// across the line, v the ideal line's minor coordinate, is split over the
+// pixels it crosses by coverage, so the coverages of a step add up to
+// exactly 255 * dicke; whole-pixel ends (the points are whole pixels) get
+// full coverage. Aliased, the `dicke` pixels from the one nearest to the
+// ideal line are set. The line runs on over the far end's block of dicke x
+// dicke pixels, so a line of one logical pixel covers the same blocks at
+// every ratio. Clipped to columns 0 .. breite - 1 and rows yOben ..
+// yUnten - 1: `setzen(x, y, coverage)` is only called inside, with a
+// coverage of 0 .. 255 (0: nothing to change).
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+namespace shell {
+
+namespace bandstrecke_detail {
+inline long long Abrunden(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+} // namespace bandstrecke_detail
+
+// ceil(a / b) for b > 0.
+inline long long BandAufrunden(long long a, long long b) { return -bandstrecke_detail::Abrunden(-a, b); }
+
+struct KeinVorab {
+    void operator()(int, int) const {}
+};
+
+// `vorab(x, y)` is told the pixel some steps ahead (to fetch it early; it
+// may lie outside).
+template <bool Glatt, class Setzen, class Vorab = KeinVorab>
+void BandStrecke(int breite, int yOben, int yUnten, long long x0, long long y0, long long x1, long long y1,
+                 int dicke, Setzen&& setzen, Vorab&& vorab = {})
+{
+    const bool steil = std::llabs(y1 - y0) > std::llabs(x1 - x0);
+    long long u0 = steil ? y0 : x0, v0 = steil ? x0 : y0, u1 = steil ? y1 : x1, v1 = steil ? x1 : y1;
+    if (u0 > u1) {
+        std::swap(u0, u1);
+        std::swap(v0, v1);
+    }
+    const long long uLo = steil ? yOben : 0, uHi = steil ? yUnten : breite;
+    const long long vLo = steil ? 0 : yOben, vHi = steil ? breite : yUnten;
+    const long long du = u1 - u0;
+    const long long dv = std::llabs(v1 - v0);
+    const int sv = v1 >= v0 ? 1 : -1;
+    const long long d = dicke;
+    // Steps 0 .. du + d - 1: the line runs on over the far end's whole
+    // block of d x d device pixels.
+    long long iA = std::max(0LL, uLo - u0);
+    long long iE = std::min(du + d - 1, uHi - 1 - u0);
+    if (iA > iE)
+        return;
+    // The band of step i lies within [v0 + q - 1, v0 + q + d] (rising) or
+    // [v0 - q - 1, v0 - q + d] (falling), q = floor(i dv / du): the steps
+    // whose band can meet the rows or columns inside.
+    const long long qMin = sv > 0 ? vLo - v0 - d : v0 - vHi;
+    const long long qMax = sv > 0 ? vHi - v0 : v0 + d - vLo;
+    if (qMax < 0 || qMin > qMax)
+        return;
+    if (dv == 0) {
+        if (qMin > 0)
+            return;
+    } else {
+        if (qMin > 0)
+            iA = std::max(iA, BandAufrunden(qMin * du, dv));
+        iE = std::min(iE, BandAufrunden((qMax + 1) * du, dv) - 1);
+        if (iA > iE)
+            return;
+    }
+    // q and its remainder r = i dv mod du; the coverage of the far pixel
+    // is w = 255 r / du in fixed point (sums of a step are exactly 255 d).
+    const __int128 n = static_cast<__int128>(iA) * dv;
+    long long q = du > 0 ? static_cast<long long>(n / du) : 0;
+    long long r = du > 0 ? static_cast<long long>(n % du) : 0;
+    const bool kurz = du < (1LL << 30);
+    const uint64_t kehr = du > 0 ? ((255ULL << 24) + static_cast<uint64_t>(du) - 1) / static_cast<uint64_t>(du) : 0;
+    // A coverage of 0 is passed on too (blending it changes nothing): the
+    // loop then has no branch that follows the slope's irregular pattern.
+    const auto pixel = [&](long long u, long long v, uint32_t a) {
+        if (v < vLo || v >= vHi)
+            return;
+        if (steil)
+            setzen(static_cast<int>(v), static_cast<int>(u), a);
+        else
+            setzen(static_cast<int>(u), static_cast<int>(v), a);
+    };
+    const long long duS = std::max(du, 1LL);
+    // The step kVoraus ahead, for `vorab`: its minor offset by the same
+    // recurrence.
+    constexpr long long kVoraus = 12;
+    long long qV = q, rV = r;
+    for (int k = 0; k < kVoraus; ++k) {
+        rV += dv;
+        const long long weiter = rV >= duS ? 1 : 0;
+        rV -= weiter * duS;
+        qV += weiter;
+    }
+    for (long long i = iA; i <= iE; ++i) {
+        const long long u = u0 + i;
+        {
+            const long long uV = u + kVoraus, vV = v0 + sv * qV;
+            if (steil)
+                vorab(static_cast<int>(vV), static_cast<int>(uV));
+            else
+                vorab(static_cast<int>(uV), static_cast<int>(vV));
+            rV += dv;
+            const long long weiter = rV >= duS ? 1 : 0;
+            rV -= weiter * duS;
+            qV += weiter;
+        }
+        const auto w = static_cast<uint32_t>(
+            kurz ? (static_cast<uint64_t>(r) * kehr) >> 24
+                 : static_cast<uint64_t>(static_cast<__int128>(r) * 255 / du));
+        const long long basis = v0 + sv * q;
+        if constexpr (Glatt) {
+            if (d == 1) {
+                // The pixel on the line's minor coordinate and the next one
+                // towards the ideal line.
+                pixel(u, basis, 255 - w);
+                pixel(u, basis + sv, w);
+            } else {
+                // The band [v, v + d) with v = basis + sv w / 255 split over
+                // the pixels it crosses.
+                long long lo = basis;
+                uint32_t aLo = 255 - w, aHi = w;
+                if (sv < 0 && w > 0) {
+                    lo = basis - 1;
+                    aLo = w;
+                    aHi = 255 - w;
+                }
+                pixel(u, lo, aLo);
+                for (long long k = 1; k < d; ++k)
+                    pixel(u, lo + k, 255);
+                pixel(u, lo + d, aHi);
+            }
+        } else {
+            // The d pixels from the one nearest to the band's edge.
+            const long long lo = basis + (w >= 128 ? sv : 0);
+            for (long long k = 0; k < d; ++k)
+                pixel(u, lo + k, 255);
+        }
+        r += dv;
+        const long long weiter = r >= duS ? 1 : 0;
+        r -= weiter * duS;
+        q += weiter;
+    }
+}
+
+} // namespace shell
