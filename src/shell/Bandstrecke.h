@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 #include <utility>
 
 namespace shell {
@@ -32,9 +33,45 @@ struct KeinVorab {
 
 // `vorab(x, y)` is told the pixel some steps ahead (to fetch it early; it
 // may lie outside).
+// No writer by index: every step goes through `setzen(x, y, coverage)`.
+struct KeinIndex {};
+
+// The writer by index of BandStreckeSchnell: `setzen(index, coverage)` and
+// `vorab(index)` with index = y * breite + x.
+template <class SetzenI, class VorabI> struct Indexschreiber {
+    SetzenI setzen;
+    VorabI vorab;
+};
+
+namespace bandstrecke_detail {
+template <bool Glatt, class Setzen, class Vorab, class Schnell>
+void Band(int breite, int yOben, int yUnten, long long x0, long long y0, long long x1, long long y1, int dicke,
+          Setzen&& setzen, Vorab&& vorab, Schnell&& schnell);
+} // namespace bandstrecke_detail
+
 template <bool Glatt, class Setzen, class Vorab = KeinVorab>
-void BandStrecke(int breite, int yOben, int yUnten, long long x0, long long y0, long long x1, long long y1,
-                 int dicke, Setzen&& setzen, Vorab&& vorab = {})
+void BandStrecke(int breite, int yOben, int yUnten, long long x0, long long y0, long long x1, long long y1, int dicke,
+                 Setzen&& setzen, Vorab&& vorab = {})
+{
+    bandstrecke_detail::Band<Glatt>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, setzen, vorab, KeinIndex{});
+}
+
+// The same pixels as BandStrecke, faster: the steps whose pixels all lie
+// well inside the clip go straight to `schnell` by index, without a test per
+// pixel; only the steps near the clip's edges go through `setzen`.
+template <bool Glatt, class Setzen, class SetzenI, class VorabI>
+void BandStreckeSchnell(int breite, int yOben, int yUnten, long long x0, long long y0, long long x1, long long y1,
+                        int dicke, Setzen&& setzen, const Indexschreiber<SetzenI, VorabI>& schnell)
+{
+    const auto vorab = [&](int x, int y) {
+        schnell.vorab(static_cast<size_t>(y) * static_cast<size_t>(breite) + static_cast<size_t>(x));
+    };
+    bandstrecke_detail::Band<Glatt>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, setzen, vorab, schnell);
+}
+
+template <bool Glatt, class Setzen, class Vorab, class Schnell>
+void bandstrecke_detail::Band(int breite, int yOben, int yUnten, long long x0, long long y0, long long x1, long long y1,
+                              int dicke, Setzen&& setzen, Vorab&& vorab, Schnell&& schnell)
 {
     const bool steil = std::llabs(y1 - y0) > std::llabs(x1 - x0);
     long long u0 = steil ? y0 : x0, v0 = steil ? x0 : y0, u1 = steil ? y1 : x1, v1 = steil ? x1 : y1;
@@ -99,8 +136,32 @@ void BandStrecke(int breite, int yOben, int yUnten, long long x0, long long y0, 
         rV -= weiter * duS;
         qV += weiter;
     }
-    for (long long i = iA; i <= iE; ++i) {
-        const long long u = u0 + i;
+    // The steps whose pixels all lie within [basis - 1, basis + d] of the
+    // minor axis, inside the clip: [jA, jE] (none without a writer by index).
+    long long jA = iE + 1, jE = iE;
+    if constexpr (!std::is_same_v<std::decay_t<Schnell>, KeinIndex>) {
+        long long qa = sv > 0 ? vLo + 1 - v0 : v0 + d + 1 - vHi;
+        const long long qb = sv > 0 ? vHi - 1 - d - v0 : v0 - vLo - 1;
+        qa = std::max(qa, 0LL);
+        if (qa <= qb) {
+            if (dv == 0) {
+                jA = iA;
+                jE = iE;
+            } else {
+                const __int128 a = (static_cast<__int128>(qa) * du + dv - 1) / dv;
+                const __int128 e = (static_cast<__int128>(qb + 1) * du + dv - 1) / dv - 1;
+                jA = static_cast<long long>(std::max<__int128>(a, iA));
+                jE = static_cast<long long>(std::min<__int128>(e, iE));
+                if (jA > jE) {
+                    jA = iE + 1;
+                    jE = iE;
+                }
+            }
+        }
+    }
+    long long i = iA;
+    const auto schritt = [&](long long j) {
+        const long long u = u0 + j;
         {
             const long long uV = u + kVoraus, vV = v0 + sv * qV;
             if (steil)
@@ -112,9 +173,8 @@ void BandStrecke(int breite, int yOben, int yUnten, long long x0, long long y0, 
             rV -= weiter * duS;
             qV += weiter;
         }
-        const auto w = static_cast<uint32_t>(
-            kurz ? (static_cast<uint64_t>(r) * kehr) >> 24
-                 : static_cast<uint64_t>(static_cast<__int128>(r) * 255 / du));
+        const auto w = static_cast<uint32_t>(kurz ? (static_cast<uint64_t>(r) * kehr) >> 24
+                                                  : static_cast<uint64_t>(static_cast<__int128>(r) * 255 / du));
         const long long basis = v0 + sv * q;
         if constexpr (Glatt) {
             if (d == 1) {
@@ -147,7 +207,62 @@ void BandStrecke(int breite, int yOben, int yUnten, long long x0, long long y0, 
         const long long weiter = r >= duS ? 1 : 0;
         r -= weiter * duS;
         q += weiter;
+    };
+    for (; i <= iE && i < jA; ++i)
+        schritt(i);
+    if constexpr (!std::is_same_v<std::decay_t<Schnell>, KeinIndex>) {
+        if (i <= jE) {
+            const long long W = breite;
+            const long long schrittU = steil ? W : 1;
+            const long long einsV = steil ? 1 : W;
+            const long long schrittV = sv * einsV;
+            const long long basis = v0 + sv * q;
+            const long long u = u0 + i;
+            long long index = steil ? u * W + basis : basis * W + u;
+            long long indexV = index + kVoraus * schrittU + (qV - q) * schrittV;
+            for (; i <= jE; ++i) {
+                schnell.vorab(static_cast<size_t>(indexV));
+                const auto w = static_cast<uint32_t>(kurz ? (static_cast<uint64_t>(r) * kehr) >> 24
+                                                          : static_cast<uint64_t>(static_cast<__int128>(r) * 255 / du));
+                if constexpr (Glatt) {
+                    if (d == 1) {
+                        schnell.setzen(static_cast<size_t>(index), 255 - w);
+                        schnell.setzen(static_cast<size_t>(index + schrittV), w);
+                    } else {
+                        long long lo = index;
+                        uint32_t aLo = 255 - w, aHi = w;
+                        if (sv < 0 && w > 0) {
+                            lo = index - einsV;
+                            aLo = w;
+                            aHi = 255 - w;
+                        }
+                        schnell.setzen(static_cast<size_t>(lo), aLo);
+                        for (long long k = 1; k < d; ++k)
+                            schnell.setzen(static_cast<size_t>(lo + k * einsV), 255);
+                        schnell.setzen(static_cast<size_t>(lo + d * einsV), aHi);
+                    }
+                } else {
+                    const long long lo = index + (w >= 128 ? schrittV : 0);
+                    for (long long k = 0; k < d; ++k)
+                        schnell.setzen(static_cast<size_t>(lo + k * einsV), 255);
+                }
+                index += schrittU;
+                r += dv;
+                const long long weiter = r >= duS ? 1 : 0;
+                r -= weiter * duS;
+                q += weiter;
+                index += weiter * schrittV;
+                indexV += schrittU;
+                rV += dv;
+                const long long weiterV = rV >= duS ? 1 : 0;
+                rV -= weiterV * duS;
+                qV += weiterV;
+                indexV += weiterV * schrittV;
+            }
+        }
     }
+    for (; i <= iE; ++i)
+        schritt(i);
 }
 
 } // namespace shell

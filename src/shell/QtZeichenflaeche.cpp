@@ -70,13 +70,9 @@ void GrosseSeiten(QImage& bild)
 
 } // namespace
 
-QColor zuQColor(figures::Farbe f)
-{
-    return QColor(figures::Rot(f), figures::Gruen(f), figures::Blau(f));
-}
+QColor zuQColor(figures::Farbe f) { return QColor(figures::Rot(f), figures::Gruen(f), figures::Blau(f)); }
 
-QtZeichenflaeche::QtZeichenflaeche(int breite, int hoehe)
-    : bild_(qMax(1, breite), qMax(1, hoehe), QImage::Format_RGB32)
+QtZeichenflaeche::QtZeichenflaeche(int breite, int hoehe) : bild_(qMax(1, breite), qMax(1, hoehe), QImage::Format_RGB32)
 {
     bild_.fill(Qt::black);
     stift_ = QPen(Qt::black, 1);
@@ -599,8 +595,7 @@ long long Aufrunden(long long a, long long b) { return -Abrunden(-a, b); }
 // does in every direction: b = 1 when the minor coordinate grows along the
 // walk, else 0. The steps whose pixel lies inside are computed beforehand,
 // so the loop only walks them; `setzen(index)` writes one pixel.
-template <class Setzen>
-void Strecke(int breite, int yOben, int yUnten, int x0, int y0, int x1, int y1, Setzen&& setzen)
+template <class Setzen> void Strecke(int breite, int yOben, int yUnten, int x0, int y0, int x1, int y1, Setzen&& setzen)
 {
     const bool steil = std::abs(y1 - y0) > std::abs(x1 - x0);
     // Work along the major axis (u) from its lower end; v is the minor axis.
@@ -662,8 +657,7 @@ void Strecke(int breite, int yOben, int yUnten, int x0, int y0, int x1, int y1, 
 // Many lines of one colour: split into bands of rows for two threads when
 // there are many (each thread writes only its own rows, so the pixels are
 // the same in any order: one colour, one layer).
-template <class Setzen>
-void Strecken(int breite, int hoehe, const std::vector<figures::Punkt>& p, const Setzen& setzen)
+template <class Setzen> void Strecken(int breite, int hoehe, const std::vector<figures::Punkt>& p, const Setzen& setzen)
 {
     const auto band = [&](int y0, int y1) {
         for (size_t k = 0; k + 1 < p.size(); k += 2)
@@ -685,9 +679,9 @@ namespace {
 
 // Many lines of one colour in device pixels (logical points times
 // `verhaeltnis`), split into two bands of rows as Strecken does.
-template <bool Glatt, class Setzen>
+template <bool Glatt, class Setzen, class SetzenI = KeinIndex>
 void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figures::Punkt>& p, const Setzen& setzen,
-                  const uint32_t* bits = nullptr)
+                  const uint32_t* bits = nullptr, const SetzenI& setzenI = {})
 {
     const long long v = verhaeltnis;
     // Blending reads each pixel: a long line is a walk through memory
@@ -699,14 +693,23 @@ void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figu
         if (i < groesse)
             __builtin_prefetch(bits + i, 1);
     };
+    const auto vorabI = [=](size_t i) {
+        if (i < groesse)
+            __builtin_prefetch(bits + i, 1);
+    };
     const auto band = [&](int y0, int y1) {
-        for (size_t k = 0; k + 1 < p.size(); k += 2)
-            if (bits)
-                BandStrecke<Glatt>(breite, y0, y1, p[k].x * v, p[k].y * v, p[k + 1].x * v, p[k + 1].y * v,
-                                   verhaeltnis, setzen, vorab);
-            else
-                BandStrecke<Glatt>(breite, y0, y1, p[k].x * v, p[k].y * v, p[k + 1].x * v, p[k + 1].y * v,
-                                   verhaeltnis, setzen);
+        for (size_t k = 0; k + 1 < p.size(); k += 2) {
+            const long long x0 = p[k].x * v, y0p = p[k].y * v, x1 = p[k + 1].x * v, y1p = p[k + 1].y * v;
+            if constexpr (!std::is_same_v<SetzenI, KeinIndex>) {
+                // Inside the clip by index, without a test per pixel.
+                BandStreckeSchnell<Glatt>(breite, y0, y1, x0, y0p, x1, y1p, verhaeltnis, setzen,
+                                          Indexschreiber<const SetzenI&, decltype(vorabI)>{setzenI, vorabI});
+            } else if (bits) {
+                BandStrecke<Glatt>(breite, y0, y1, x0, y0p, x1, y1p, verhaeltnis, setzen, vorab);
+            } else {
+                BandStrecke<Glatt>(breite, y0, y1, x0, y0p, x1, y1p, verhaeltnis, setzen);
+            }
+        }
     };
     if (p.size() < 8000 || hoehe < 64 || std::thread::hardware_concurrency() < 2) {
         band(0, hoehe);
@@ -751,34 +754,43 @@ void QtZeichenflaeche::linien(const std::vector<figures::Punkt>& punkte)
                     s.second = std::max(s.second, x + 1);
                 }
             };
-            BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits);
+            if (markieren) {
+                BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits);
+            } else {
+                const auto setzenI = [=](size_t i, uint32_t a) { bits[i] = Mischen(bits[i], farbe, a); };
+                BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits, setzenI);
+            }
         } else if (glatt) {
             auto* bits = reinterpret_cast<uint32_t*>(bild_.bits());
             const auto setzen = [=](int x, int y, uint32_t a) {
                 uint32_t& z = bits[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
                 z = Mischen(z, farbe, a);
             };
-            BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits);
+            const auto setzenI = [=](size_t i, uint32_t a) { bits[i] = Mischen(bits[i], farbe, a); };
+            BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits, setzenI);
         } else if (imCache_) {
             // Aliased, wider than one device pixel: by the layer rule.
             auto* bits = reinterpret_cast<uint32_t*>(cache_.bits());
             uint8_t* karte = karte_.data();
             const uint8_t e = ebene_;
-            const auto setzen = [=](int x, int y, uint32_t) {
-                const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+            const auto setzenI = [=](size_t i, uint32_t) {
                 if (karte[i] <= e) {
                     karte[i] = e;
                     bits[i] = farbe;
                 }
             };
-            BandStrecken<false>(w, h, verhaeltnis_, punkte, setzen);
+            const auto setzen = [=](int x, int y, uint32_t a) {
+                setzenI(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x), a);
+            };
+            BandStrecken<false>(w, h, verhaeltnis_, punkte, setzen, bits, setzenI);
             hoechsteEbene_ = std::max(hoechsteEbene_, e);
         } else {
             auto* bits = reinterpret_cast<uint32_t*>(bild_.bits());
             const auto setzen = [=](int x, int y, uint32_t) {
                 bits[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = farbe;
             };
-            BandStrecken<false>(w, h, verhaeltnis_, punkte, setzen);
+            const auto setzenI = [=](size_t i, uint32_t) { bits[i] = farbe; };
+            BandStrecken<false>(w, h, verhaeltnis_, punkte, setzen, bits, setzenI);
         }
         if (!punkte.empty())
             position_ = QPoint(punkte.back().x, punkte.back().y);

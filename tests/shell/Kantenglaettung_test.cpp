@@ -133,8 +133,8 @@ TEST(Wulinie, AbgeschnittenIstDerTeilDerGanzenLinie)
                     x0 = -2500;
                     y1 = 1800;
                 }
-                const Aufnahme ganz = Linie(1 << 20, -(1 << 20), 1 << 20, x0 + 200000, y0, x1 + 200000, y1, dicke,
-                                            glatt);
+                const Aufnahme ganz =
+                    Linie(1 << 20, -(1 << 20), 1 << 20, x0 + 200000, y0, x1 + 200000, y1, dicke, glatt);
                 const Aufnahme teil = Linie(80, 20, 60, x0, y0, x1, y1, dicke, glatt);
                 ASSERT_EQ(teil.ausserhalb, 0);
                 ASSERT_EQ(teil.doppelt, 0);
@@ -147,6 +147,50 @@ TEST(Wulinie, AbgeschnittenIstDerTeilDerGanzenLinie)
                 ASSERT_EQ(teil.pixel, erwartet) << x0 << "," << y0 << " " << x1 << "," << y1 << " width " << dicke;
             }
         }
+    }
+}
+
+TEST(Wulinie, SchnellerWegSchreibtDieselbenPixel)
+{
+    // The fast walk by index must make exactly the calls of the plain one,
+    // in the same order: lines inside, across every edge, beyond the clip,
+    // with rows clipped as the two threads do, at dicke 1 to 3, smooth and
+    // aliased.
+    using Schreiben = std::vector<std::pair<size_t, uint32_t>>;
+    std::mt19937 zufall(17);
+    const int breite = 97, hoehe = 83;
+    for (int n = 0; n < 3000; ++n) {
+        const int dicke = 1 + n % 3;
+        const bool glatt = (n / 3) % 2 == 0;
+        const int yOben = (n % 5 == 0) ? static_cast<int>(zufall() % 40) : 0;
+        const int yUnten = (n % 7 == 0) ? yOben + 1 + static_cast<int>(zufall() % 40) : hoehe;
+        const auto koord = [&](int g) { return static_cast<long long>(zufall() % (g * 2 + 40)) - g / 2 - 20; };
+        const long long x0 = koord(breite), y0 = koord(hoehe), x1 = koord(breite), y1 = koord(hoehe);
+        Schreiben einfach, schnell;
+        const auto alt = [&](int x, int y, uint32_t a) {
+            einfach.emplace_back(static_cast<size_t>(y) * breite + static_cast<size_t>(x), a);
+        };
+        const auto neu = [&](int x, int y, uint32_t a) {
+            schnell.emplace_back(static_cast<size_t>(y) * breite + static_cast<size_t>(x), a);
+        };
+        const auto neuI = [&](size_t i, uint32_t a) {
+            ASSERT_LT(i, static_cast<size_t>(breite) * hoehe);
+            ASSERT_GE(static_cast<int>(i / breite), yOben);
+            ASSERT_LT(static_cast<int>(i / breite), yUnten);
+            schnell.emplace_back(i, a);
+        };
+        const auto vorab = [](size_t) {};
+        const shell::Indexschreiber<decltype(neuI), decltype(vorab)> schreiber{neuI, vorab};
+        if (glatt) {
+            shell::BandStrecke<true>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, alt);
+            shell::BandStreckeSchnell<true>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, neu, schreiber);
+        } else {
+            shell::BandStrecke<false>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, alt);
+            shell::BandStreckeSchnell<false>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, neu, schreiber);
+        }
+        ASSERT_EQ(einfach, schnell) << "line " << n << ": (" << x0 << "," << y0 << ")-(" << x1 << "," << y1
+                                    << ") dicke " << dicke << (glatt ? " smooth" : " aliased") << " rows " << yOben
+                                    << ".." << yUnten;
     }
 }
 
@@ -235,8 +279,8 @@ int Abstand(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            d = std::max({d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q))});
+            d = std::max(
+                {d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     return d;
 }
@@ -252,7 +296,7 @@ struct Dreier {
     ZweiPlanetenRahmen r;
     ZweiPlanetenZaehler c[3];
     int grenze = 0;   // the largest difference seen against the frame without the cache
-    int schranke = 3;   // ... and the bound it must keep
+    int schranke = 3; // ... and the bound it must keep
 
     explicit Dreier(const ZweiPlanetenEingabe& e, int schritte)
     {
