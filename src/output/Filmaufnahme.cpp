@@ -18,6 +18,12 @@ extern "C" {
 #include <cstring>
 #include <filesystem>
 
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace output {
 
 namespace {
@@ -213,7 +219,9 @@ Filmergebnis Filmaufnahme::oeffnen(const QString& datei, QSize groesse, int bild
         c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* optionen = nullptr;
     if (mp4) {
-        av_dict_set(&optionen, "preset", "veryfast", 0);
+        // The fastest preset: a run's frames differ little from each other,
+        // and the encoder must keep up with the run on a busy machine.
+        av_dict_set(&optionen, "preset", "ultrafast", 0);
         av_dict_set(&optionen, "crf", "20", 0);
     } else {
         // libvpx is slow; real-time settings keep up with a run.
@@ -311,6 +319,11 @@ void Filmaufnahme::arbeiterAnhalten(bool an)
 
 void Filmaufnahme::arbeiten()
 {
+#if defined(Q_OS_LINUX)
+    // The run comes first: the encoder (and the threads it starts, which
+    // inherit this) yields the processor to it when both want it.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
     Kodierung& k = *k_;
     for (;;) {
         Eintrag e;
