@@ -179,9 +179,8 @@ int Renderlauf::rendern(const Renderfigur& f)
     // The video: every frame of the interval one video frame, none dropped.
     output::Filmaufnahme film;
     if (!film_.empty()) {
-        const output::Filmergebnis e =
-            film.oeffnen(QString::fromStdString(film_), QSize(o.breite, o.hoehe),
-                         bildrate_ ? bildrate_ : output::Filmaufnahme::StandardBildrate);
+        const output::Filmergebnis e = film.oeffnen(QString::fromStdString(film_), QSize(o.breite, o.hoehe),
+                                                    bildrate_ ? bildrate_ : output::Filmaufnahme::StandardBildrate);
         if (!e)
             return fehler("cannot write '" + film_ + "': " + zeilenText(e.text()));
     }
@@ -270,8 +269,8 @@ int Renderlauf::rendern(const Renderfigur& f)
         const long long bilderImFilm = film.angenommen();
         if (const output::Filmergebnis e = film.beenden(); !e)
             return fehler("cannot write '" + film_ + "': " + zeilenText(e.text()));
-        std::fprintf(stderr, "velmora-cli: %s: %lld frames at %d per second into '%s'\n", befehl_.c_str(),
-                     bilderImFilm, film.bildrate(), film_.c_str());
+        std::fprintf(stderr, "velmora-cli: %s: %lld frames at %d per second into '%s'\n", befehl_.c_str(), bilderImFilm,
+                     film.bildrate(), film_.c_str());
     }
     // The vector formats draw the last frame once more with the counters it
     // left and without rows: from the step before the clock's jump to the

@@ -90,7 +90,7 @@ struct Filmaufnahme::Kodierung {
     AVFrame* bild = nullptr;
     AVPacket* paket = nullptr;
     SwsContext* skalierer = nullptr;
-    uint8_t* quelle[4] = {};  // the frame's pixels, rows aligned for swscale
+    uint8_t* quelle[4] = {}; // the frame's pixels, rows aligned for swscale
     int quellZeile[4] = {};
     long long pts = 0;
     bool kopfGeschrieben = false;
@@ -180,8 +180,7 @@ Filmergebnis Filmaufnahme::oeffnen(const QString& datei, QSize groesse, int bild
         return {Filmfehler::Bildrate, std::to_string(bildrate)};
     if (groesse.width() < MindestGroesse || groesse.height() < MindestGroesse || groesse.width() > 16384 ||
         groesse.height() > 16384)
-        return {Filmfehler::Groesse,
-                std::to_string(groesse.width()) + "x" + std::to_string(groesse.height())};
+        return {Filmfehler::Groesse, std::to_string(groesse.width()) + "x" + std::to_string(groesse.height())};
     bildrate_ = bildrate;
     warteschlange_ = std::max(1, warteschlange);
     videoGroesse_ = QSize(groesse.width() & ~1, groesse.height() & ~1);
@@ -345,11 +344,10 @@ void Filmaufnahme::arbeiten()
         // converts the colours of a picture of the video's size.
         const int w = k.codec->width, h = k.codec->height;
         if ((q.width() & ~1) != w || (q.height() & ~1) != h)
-            q = q.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_RGB32);
+            q = q.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
         const int qh = h;
-        k.skalierer = sws_getCachedContext(k.skalierer, w, h, QuellFormat, w, h, AV_PIX_FMT_YUV420P, SWS_POINT,
-                                           nullptr, nullptr, nullptr);
+        k.skalierer = sws_getCachedContext(k.skalierer, w, h, QuellFormat, w, h, AV_PIX_FMT_YUV420P, SWS_POINT, nullptr,
+                                           nullptr, nullptr);
         if (!k.skalierer) {
             fehlerSetzen(Filmfehler::Kodierer, "swscale");
             break;

@@ -36,13 +36,13 @@ Filmformat FilmformatFuer(const QString& datei);
 
 enum class Filmfehler {
     Keiner,
-    Endung,       // neither .mp4 nor .webm
-    Bildrate,     // outside 1 .. 240
-    Groesse,      // less than 16x16 pixels or more than 16384 in a direction
-    Kodierer,     // FFmpeg lacks the encoder (or it refuses the settings)
-    Datei,        // the file cannot be created
-    Schreiben,    // writing failed (no space left, the medium gone)
-    Beendet,      // a frame after the end
+    Endung,    // neither .mp4 nor .webm
+    Bildrate,  // outside 1 .. 240
+    Groesse,   // less than 16x16 pixels or more than 16384 in a direction
+    Kodierer,  // FFmpeg lacks the encoder (or it refuses the settings)
+    Datei,     // the file cannot be created
+    Schreiben, // writing failed (no space left, the medium gone)
+    Beendet,   // a frame after the end
 };
 
 struct Filmergebnis {

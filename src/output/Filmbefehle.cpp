@@ -195,8 +195,8 @@ void Filmbefehle::aufnahmeBeenden(bool melden)
         letzteBilder = 0;
         if (melden)
             f_.meldung(shell::Meldungsart::Fehler, T("meldung.fehler"),
-                   T("film.fehler.titel") + "\r" + QDir::toNativeSeparators(film->datei()).toStdString() + "\r" +
-                       e.text());
+                       T("film.fehler.titel") + "\r" + QDir::toNativeSeparators(film->datei()).toStdString() + "\r" +
+                           e.text());
         return;
     }
     letzteDatei = film->datei();
@@ -250,13 +250,12 @@ void Filmbefehle::markeZeigen()
     if (s == gezeigteSekunde_ && marke_->isVisible())
         return;
     gezeigteSekunde_ = s;
-    const QString zeit = s >= 3600 ? QStringLiteral("%1:%2:%3")
-                                         .arg(s / 3600)
-                                         .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
-                                         .arg(s % 60, 2, 10, QLatin1Char('0'))
-                                   : QStringLiteral("%1:%2")
-                                         .arg(s / 60, 2, 10, QLatin1Char('0'))
-                                         .arg(s % 60, 2, 10, QLatin1Char('0'));
+    const QString zeit =
+        s >= 3600 ? QStringLiteral("%1:%2:%3")
+                        .arg(s / 3600)
+                        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                        .arg(s % 60, 2, 10, QLatin1Char('0'))
+                  : QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
     marke_->setText(TQ("film.marke").arg(zeit));
     marke_->setToolTip(TQ("film.marke.hinweis").arg(QDir::toNativeSeparators(film_->datei())));
     marke_->show();
