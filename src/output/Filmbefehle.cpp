@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -65,8 +64,12 @@ Filmbefehle::Filmbefehle(shell::TForm1& form1) : QObject(&form1), f_(form1)
             selbst->aufnahmeBeenden();
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { aufnahmeBeenden(false); });
-    if (QWidget* w = f_.zeichenflaecheWidget())
-        w->installEventFilter(this);
+    // Every flipped frame the window shows.
+    if (shell::ZeichenWidget* w = f_.zeichenflaecheWidget())
+        connect(w, &shell::ZeichenWidget::neuesBild, this, [this] {
+            if (film_)
+                abtasten();
+        });
     connect(&zeitgeber_, &QTimer::timeout, this, &Filmbefehle::zeitgeberTakt);
     seit_.start();
     retranslate();
@@ -259,14 +262,6 @@ void Filmbefehle::markeZeigen()
     marke_->setText(TQ("film.marke").arg(zeit));
     marke_->setToolTip(TQ("film.marke.hinweis").arg(QDir::toNativeSeparators(film_->datei())));
     marke_->show();
-}
-
-bool Filmbefehle::eventFilter(QObject* o, QEvent* e)
-{
-    // A flipped frame is being shown.
-    if (e->type() == QEvent::Paint && film_ && o == f_.zeichenflaecheWidget())
-        abtasten();
-    return QObject::eventFilter(o, e);
 }
 
 } // namespace output

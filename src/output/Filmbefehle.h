@@ -70,14 +70,11 @@ public:
     long long letzteBilder = 0;
 
     // A frame is due by the video's clock: the picture shown now goes in
-    // (called on every paint of the surface and by the timer).
+    // (called for every flipped frame the surface shows and by the timer).
     void abtasten();
     // The timer's tick while recording: a frame when one is due, a failure
     // of the encoder reported, the mark's time brought up to date.
     void zeitgeberTakt();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     bool dialogZeigen(QString& datei, int& bildrate);

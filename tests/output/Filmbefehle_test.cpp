@@ -16,8 +16,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include "../gemeinsam/Dateigroessengrenze.h"
+
+#include <random>
 
 using shell::Antwort;
 using shell::Meldungsart;
@@ -52,9 +57,6 @@ struct Film : ::testing::Test {
             meldungen.push_back(titel + "|" + text);
             return Antwort::Ok;
         };
-        // Shown, so that a flip paints the surface (the recording takes
-        // its frames at the paint).
-        form1.show();
         zeigen(qRgb(0, 0, 0), 320, 200);
     }
     void TearDown() override { sprache::setzeSprache(vorher); }
@@ -141,7 +143,9 @@ TEST_F(Film, BilderNachDerUhrDesFilmsMitStandbildernInDerPause)
     jetzt += 0.0999;
     zeigen(qRgb(0, 0, 255)); // 1.6999 s: still frame 16's time
     jetzt += 0.0001;
-    zeigen(qRgb(0, 0, 255)); // 1.7 s: frame 17
+    zeigen(qRgb(0, 0, 255)); // 1.7 s: frame 17, taken at the flip
+    jetzt += 0.05;
+    zeigen(qRgb(255, 255, 0)); // 1.75 s: too early for frame 18
     befehle->aufnahmeBeenden(false);
     ASSERT_EQ(befehle->letzteDatei, gewaehlt);
     EXPECT_EQ(befehle->letzteBilder, 18);
@@ -188,3 +192,46 @@ TEST_F(Film, FehlerAlsMeldungOhneDateiUndOhneAufnahme)
     EXPECT_NE(meldungen[1].find("Ordner"), std::string::npos) << meldungen[1];
     EXPECT_TRUE(befehle->marke()->isHidden());
 }
+
+#ifdef VELMORA_DATEIGROESSENGRENZE
+TEST_F(Film, VollerDatentraegerWaehrendDerAufnahme)
+{
+    gewaehlt = ordner.filePath(QStringLiteral("voll.mp4"));
+    rate = 30;
+    std::mt19937 zufall(3);
+    {
+        Dateigroessengrenze grenze(32 * 1024);
+        ASSERT_TRUE(grenze.gesetzt());
+        befehle->Filmaufnehmen1Click();
+        ASSERT_TRUE(befehle->nimmtAuf());
+        // Noise does not compress: a few frames exceed the limit.
+        QImage rauschen(320, 200, QImage::Format_RGB32);
+        for (int i = 0; i < 12 && befehle->film()->fehler(); ++i) {
+            for (int y = 0; y < 200; ++y) {
+                auto* z = reinterpret_cast<QRgb*>(rauschen.scanLine(y));
+                for (int x = 0; x < 320; ++x)
+                    z[x] = 0xff000000u | (zufall() & 0xffffffu);
+            }
+            // Shown as a flip shows it.
+            jetzt += 0.1;
+            form1.zeichenflaecheWidget()->zeigen(rauschen.copy());
+        }
+        // The worker meets the full disk on its own thread; the timer's tick
+        // afterwards ends the recording. (At the latest the end's flush
+        // meets it.)
+        for (int i = 0; i < 1000 && befehle->film()->fehler(); ++i)
+            QThread::msleep(5);
+        warten(0.1);
+        if (befehle->nimmtAuf())
+            befehle->aufnahmeBeenden(true);
+    }
+    EXPECT_FALSE(befehle->nimmtAuf());
+    EXPECT_TRUE(befehle->startAktion()->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(gewaehlt));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("kein Platz mehr"), std::string::npos) << meldungen[0];
+    // The run's surface is untouched: the next frame is shown as before.
+    zeigen(qRgb(0, 255, 0));
+    EXPECT_EQ(form1.zeichenflaecheWidget()->gezeigt().pixel(3, 3), qRgb(0, 255, 0));
+}
+#endif
