@@ -2,6 +2,7 @@
 // windows in their order, run the message loop.
 #include "astro/Zeit.h"
 #include "output/Ausgabebefehle.h"
+#include "output/Filmbefehle.h"
 #include "shell/TForm1.h"
 #include "ui/Beispielbefehle.h"
 #include "ui/Darstellungen.h"
@@ -13,6 +14,7 @@
 #include "ui/Menuebefehle.h"
 #include "ui/Mysteriumbefehle.h"
 #include "ui/Programmstart.h"
+#include "ui/Sprachwechsel.h"
 #include "ui/Startzeit.h"
 #include "ui/Zitatbefehle.h"
 
@@ -107,6 +109,10 @@ int main(int argc, char** argv)
     // commands above).
     auto* ausgabebefehle = new output::Ausgabebefehle(form1);
     ausgabebefehle->ordner = einstellungsAnbindung.ordner();
+    // "Film aufnehmen ..." and "Aufnahme beenden" beside them.
+    auto* filmbefehle = new output::Filmbefehle(form1);
+    filmbefehle->ordner = einstellungsAnbindung.ordner();
+    ui::Sprachwechsel::instanz().anmelden(filmbefehle, [filmbefehle] { filmbefehle->retranslate(); });
     // The quotation panel: after the start animation, at the end, and from
     // "Extras" (the settings binding has set its check box's value).
     new ui::Zitatbefehle(form1, &einstellungen);

@@ -18,7 +18,8 @@ namespace {
 using shell::Darstellung;
 
 const char* const Aufruf =
-    "render example NAME [--events N|--steps N] [OPTIONS] [--frames DIR [--every-frame K]] --out FILE\n"
+    "render example NAME [--events N|--steps N] [OPTIONS] [--frames DIR [--every-frame K]] [--video FILE.mp4|.webm "
+    "[--fps N]] --out FILE\n"
     "render example --list\n"
     "  One of the ready-made figures of the menu 'Beispiele' (Examples), with the settings and the count\n"
     "  the menu uses (the count of an example without a limit is that of 'Anzahl Berechnungen' at its\n"

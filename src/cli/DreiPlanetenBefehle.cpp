@@ -16,7 +16,7 @@ const char* const Aufruf =
     "        [--other-lines] [--every K] [--triangle] [--orbits] [--from DAY] [--events N] [--immediate]\n"
     "        [--kept N] [--high] [--precession] [--size WxH] [--rot X,Y,Z] [--zoom Z]\n"
     "        [--zodiac signs|constellations] [--stars 0|1|2] [--smooth] [--legend] [--scale] [--au] [--sun] [--mark]\n"
-    "        [--rows] [--lang de|en] [--frames DIR [--every-frame K]] --out FILE\n"
+    "        [--rows] [--lang de|en] [--frames DIR [--every-frame K]] [--video FILE.mp4|.webm [--fps N]] --out FILE\n"
     "  Planets are body numbers (1 Mercury .. 9 Pluto, 10 .. 21 minor planets); the first three in\n"
     "  number order are planets 1, 2, 3. The figure runs until N events of the driving pair (--pair,\n"
     "  conjunctions or with --opposition oppositions) have passed; --immediate draws them in one frame.\n"

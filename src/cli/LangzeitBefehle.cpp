@@ -106,7 +106,7 @@ int langzeitBefehl(const Argumente& args)
 const char* const RenderAufruf =
     "render longterm [--bodies LIST|--config all|inner|outer] --year Y [--filled] [--spheres [--from-year Y0]]\n"
     "        [--factor 1|2|4|8] [--size WxH] [--rot X,Y,Z] [--zoom Z] [--stars 0|1|2] [--smooth] [--legend] [--scale] [--au]\n"
-    "        [--sun] [--mark] [--rows] [--lang de|en] [--frames DIR [--every K]] --out FILE\n"
+    "        [--sun] [--mark] [--rows] [--lang de|en] [--frames DIR [--every K]] [--video FILE.mp4|.webm [--fps N]] --out FILE\n"
     "  The long-term simulation's frame of the year Y (-5000000 .. 5000000, taken to the nearest step of\n"
     "  2500 years): the orbits of the planets (default all eight) as lines or, with --filled, filled with\n"
     "  the planets' colours. --spheres draws every step from Y0 (default -5000000) to Y over the previous\n"

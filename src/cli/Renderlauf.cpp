@@ -2,9 +2,11 @@
 
 #include "astro/Gueltigkeit.h"
 #include "cli/Rechnerkontext.h"
+#include "output/Filmaufnahme.h"
 #include "shell/QtZeichenflaeche.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QString>
 
@@ -13,6 +15,18 @@
 #include <cstdio>
 
 namespace cli {
+
+namespace {
+
+// A message of the catalogue on one line.
+std::string zeilenText(std::string t)
+{
+    std::replace(t.begin(), t.end(), '\r', ' ');
+    std::replace(t.begin(), t.end(), '\n', ' ');
+    return t;
+}
+
+} // namespace
 
 bool ganzLesen(const std::string& text, int& wert)
 {
@@ -74,6 +88,17 @@ int Renderlauf::lesen(const Argumente& args, figures::Tierkreisart& tierkreis, i
             std::printf("%s\n", aufruf_);
             return 0;
         }
+        if (a == "--video" && i + 1 < args.size()) {
+            film_ = args[++i];
+            if (output::FilmformatFuer(QString::fromStdString(film_)) == output::Filmformat::Keins)
+                return fehler("--video wants a file name ending in .mp4 or .webm");
+            continue;
+        }
+        if (a == "--fps" && i + 1 < args.size()) {
+            if (!ganzLesen(args[++i], bildrate_) || bildrate_ < 1 || bildrate_ > 240)
+                return fehler("--fps wants a whole number 1..240");
+            continue;
+        }
         if (a == jedesOption_ && i + 1 < args.size()) {
             if (!ganzLesen(args[++i], jedes_) || jedes_ < 1)
                 return cli::fehler(jedesOption_ + " wants a whole number of at least 1");
@@ -87,6 +112,8 @@ int Renderlauf::lesen(const Argumente& args, figures::Tierkreisart& tierkreis, i
     }
     if (o.aus.empty())
         return fehler("--out FILE.png is required");
+    if (bildrate_ != 0 && film_.empty())
+        return fehler("--fps goes with --video FILE");
     return Weiter;
 }
 
@@ -150,7 +177,29 @@ int Renderlauf::rendern(const Renderfigur& f)
         cli::fehler("cannot write '" + o.bilderOrdner + name + "'");
         return false;
     };
-    const bool bilder = !o.bilderOrdner.empty();
+    // The video: every frame of the interval one video frame, none dropped.
+    output::Filmaufnahme film;
+    if (!film_.empty()) {
+        const output::Filmergebnis e = film.oeffnen(QString::fromStdString(film_), QSize(o.breite, o.hoehe),
+                                                    bildrate_ ? bildrate_ : output::Filmaufnahme::StandardBildrate);
+        if (!e)
+            return fehler("cannot write '" + film_ + "': " + zeilenText(e.text()));
+    }
+    const auto aufnehmen = [&](int nummer) {
+        if (!o.bilderOrdner.empty() && !ablegen(nummer))
+            return false;
+        if (film.offen() && !film.bild(flaeche.bild(), 1, true)) {
+            fehler("cannot write '" + film_ + "': " + zeilenText(film.fehler().text()));
+            return false;
+        }
+        return true;
+    };
+    // A run that fails leaves no video behind.
+    struct Aufraeumen {
+        output::Filmaufnahme& film;
+        ~Aufraeumen() { film.verwerfen(); }
+    } aufraeumen{film};
+    const bool bilder = !o.bilderOrdner.empty() || film.offen();
 
     figures::Ereigniszaehler c; // the counters after the last frame
     try {
@@ -176,7 +225,7 @@ int Renderlauf::rendern(const Renderfigur& f)
                     s = f.bahnenErneuern(n);
                 if (s)
                     s = f.schritt(c, (bild || springt || zeichnen) ? &flaeche : nullptr, zeilen, false);
-                if (s && bild && bilder && !ablegen(n))
+                if (s && bild && bilder && !aufnehmen(n))
                     return 2;
                 // The frame's jump to the next event skips its steps.
                 if (c.schritt > n)
@@ -196,7 +245,7 @@ int Renderlauf::rendern(const Renderfigur& f)
                     s = f.bahnenErneuern(c.schritt);
                 if (s)
                     s = f.schritt(c, bild ? &flaeche : nullptr, zeilen, false);
-                if (s && bild && !ablegen(nummer++))
+                if (s && bild && !aufnehmen(nummer++))
                     return 2;
                 ++c.schritt;
                 ++schritte;
@@ -217,11 +266,18 @@ int Renderlauf::rendern(const Renderfigur& f)
         return fehler("the figure does not fit the pixel range (zoom too large?)");
     }
     flaeche.flip();
+    if (film.offen()) {
+        const long long bilderImFilm = film.angenommen();
+        if (const output::Filmergebnis e = film.beenden(); !e)
+            return fehler("cannot write '" + film_ + "': " + zeilenText(e.text()));
+        std::fprintf(stderr, "velmora-cli: %s: %lld frames at %d per second into '%s'\n", befehl_.c_str(), bilderImFilm,
+                     film.bildrate(), film_.c_str());
+    }
     // The vector formats draw the last frame once more with the counters it
     // left and without rows: from the step before the clock's jump to the
     // next event, if the frame made one, so that it makes the same jump and
     // passes nothing anew.
-    return zeilenUndBild(speicher.zeilen, o.aus, flaeche.bild(), [&](figures::Zeichenflaeche& z) {
+    const int ende = zeilenUndBild(speicher.zeilen, o.aus, flaeche.bild(), [&](figures::Zeichenflaeche& z) {
         figures::Ereigniszaehler nochmals = c;
         nochmals.schritt -= nochmals.rueckschritte;
         try {
@@ -230,6 +286,10 @@ int Renderlauf::rendern(const Renderfigur& f)
             return false;
         }
     });
+    // The command failed: its video goes with it.
+    if (ende != 0 && !film_.empty())
+        QFile::remove(QString::fromStdString(film_));
+    return ende;
 }
 
 } // namespace cli

@@ -5,8 +5,9 @@
 // the driver its figure as a few functions. The driver does what they share:
 // the position calculator and the run's limit, the surface and the view, the
 // loop over steps or events with the counters carried from frame to frame,
-// the frames of --frames, the data rows of --rows and the picture in the
-// format of the ending of --out (the vector formats drawn once more).
+// the frames of --frames (or of --video, one video frame each), the data rows
+// of --rows and the picture in the format of the ending of --out (the vector
+// formats drawn once more).
 
 #include "cli/Befehle.h"
 #include "cli/Offscreen.h"
@@ -154,7 +155,8 @@ public:
 
     // Reads the arguments: the picture options (into the figure's star,
     // zodiac and orbit point switches), the frame options, --help, the frame
-    // interval and the command's own options; --out is required. Returns
+    // interval, --video and --fps and the command's own options; --out is
+    // required. Returns
     // Weiter to go on, else the exit code (0 after --help).
     static constexpr int Weiter = -1;
     int lesen(const Argumente& args, figures::Tierkreisart& tierkreis, int& sterne, int& bahnpunkte);
@@ -193,6 +195,9 @@ private:
     std::string figur_, befehl_, jedesOption_;
     const char* aufruf_;
     int jedes_ = 1;
+    // --video FILE.mp4|.webm and --fps N: the frames of --frames as a video.
+    std::string film_;
+    int bildrate_ = 0;
 };
 
 } // namespace cli

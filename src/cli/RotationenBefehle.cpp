@@ -15,7 +15,7 @@ const char* const Aufruf =
     "        [--no-sight-line] [--from DAY] [--events N] [--immediate] [--kept N] [--high] [--precession]\n"
     "        [--size WxH] [--rot X,Y,Z] [--zoom Z] [--zodiac signs|constellations] [--stars 0|1|2] [--smooth] [--legend]\n"
     "        [--scale] [--au] [--sun] [--mark] [--only-at-start N] [--rows] [--lang de|en]\n"
-    "        [--frames DIR [--every-frame K]] --out FILE\n"
+    "        [--frames DIR [--every-frame K]] [--video FILE.mp4|.webm [--fps N]] --out FILE\n"
     "  The rotating body is 0 Sun, 1 Mercury, 2 Venus or 3 Earth/Moon (the Moon turning as its\n"
     "  pointer); the viewed, constellation and centre bodies are 0 Sun .. 6 Saturn (the constellation\n"
     "  body is the viewed body unless given). The figure runs until N moments have passed at which\n"

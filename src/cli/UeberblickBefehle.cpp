@@ -14,7 +14,7 @@ const char* const Aufruf =
     "render overview --bodies 1,2,3,4 [--centre 0|1..9] [--from DAY] [--steps N] [--orbits] [--coloured]\n"
     "        [--no-distances] [--moon] [--size WxH] [--rot X,Y,Z] [--zoom Z] [--zodiac signs|constellations]\n"
     "        [--stars 0|1|2] [--smooth] [--legend] [--scale] [--au] [--sun] [--mark] [--points 1|2|4|8] [--high] [--precession]\n"
-    "        [--rows] [--lang de|en] [--frames DIR [--every K]] --out FILE\n"
+    "        [--rows] [--lang de|en] [--frames DIR [--every K]] [--video FILE.mp4|.webm [--fps N]] --out FILE\n"
     "  The bodies are chosen as in the free configuration: a centre planet listed among --bodies\n"
     "  also shows the Sun seen from it (disc and apparent path); --moon needs --centre 3 and --no-distances.\n"
     "  --au labels the scale bar in astronomical units; --rows prints the data rows of the steps to stdout.\n"

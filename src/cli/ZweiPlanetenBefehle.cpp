@@ -17,7 +17,7 @@ const char* const Aufruf =
     "        [--no-planet1] [--no-planet2] [--immediate] [--kept N] [--high] [--precession]\n"
     "        [--size WxH] [--rot X,Y,Z] [--zoom Z] [--zodiac signs|constellations] [--stars 0|1|2] [--smooth]\n"
     "        [--legend] [--scale] [--au] [--sun] [--mark] [--rows] [--lang de|en]\n"
-    "        [--frames DIR [--every K]] --out FILE\n"
+    "        [--frames DIR [--every K]] [--video FILE.mp4|.webm [--fps N]] --out FILE\n"
     "  Planets are body numbers (1 Mercury .. 9 Pluto, 10 .. 21 minor planets); the inner one becomes\n"
     "  planet 1. --step defaults to the program's proposal. --steps is the number of steps drawn (with\n"
     "  --immediate the count of 'Ergebnis sofort', the whole figure in one frame). --kept N keeps the\n"

@@ -1,16 +1,17 @@
 #pragma once
-// Where the file dialogs of "Bild speichern", "Daten speichern" and the PDF
-// page of "Drucken ..." open: in the folder the user chose last time for that
-// kind of file, with the default name proposed there. The settings layer
-// keeps the folders in the settings store (ui::Ordnerspeicher); the commands
-// only read and update them through this interface.
+// Where the file dialogs of "Bild speichern", "Daten speichern", "Film
+// aufnehmen" and the PDF page of "Drucken ..." open: in the folder the user
+// chose last time for that kind of file, with the default name proposed
+// there. The settings layer keeps the folders in the settings store
+// (ui::Ordnerspeicher); the commands only read and update them through this
+// interface.
 
 #include <QStandardPaths>
 #include <QString>
 
 namespace shell {
 
-enum class Ordnerart { Bild, Daten, Druck };
+enum class Ordnerart { Bild, Daten, Druck, Film };
 
 class Ordnergedaechtnis {
 public:

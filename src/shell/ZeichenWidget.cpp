@@ -18,6 +18,7 @@ ZeichenWidget::ZeichenWidget(QWidget* eltern) : QWidget(eltern)
 void ZeichenWidget::zeigen(const QImage& bild)
 {
     bild_ = bild; // implicitly shared: the next frame drawn detaches the back buffer
+    emit neuesBild();
     repaint();
 }
 

@@ -20,6 +20,8 @@ signals:
     void erstesZeichnen();
     // After the first paint that showed a flipped frame.
     void erstesBild();
+    // A flipped frame was handed over to be shown (gezeigt() is it).
+    void neuesBild();
     void groesseGeaendert(int breite, int hoehe);
     void mausGedrueckt(QPoint p);
     void mausBewegt(QPoint p);

@@ -207,6 +207,7 @@ QString Ordnerspeicher::schluessel(shell::Ordnerart art)
     case shell::Ordnerart::Bild: return QStringLiteral("Ordner/StrOrdnerBild");
     case shell::Ordnerart::Daten: return QStringLiteral("Ordner/StrOrdnerDaten");
     case shell::Ordnerart::Druck: return QStringLiteral("Ordner/StrOrdnerDruck");
+    case shell::Ordnerart::Film: return QStringLiteral("Ordner/StrOrdnerFilm");
     }
     return {};
 }

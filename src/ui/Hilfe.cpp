@@ -37,6 +37,7 @@ struct Kontext {
 // Menu items, menus and dialogs with their help topics.
 const Kontext kKontexte[] = {
     {"Drucken1", 110}, {"Datenspeichern1", 120}, {"Bildspeichern1", 105},
+    {"Filmaufnehmen1", 415}, {"Aufnahmebeenden1", 415},
     {"menu.darstellung", 200}, {"ueberblick1", 210}, {"N2Planeten1", 220}, {"N3Planeten1", 230},
     {"Baryzentrum1", 240}, {"Mond1", 250}, {"Rotationen1", 260}, {"Langzeitsimulation1", 270},
     {"Ausgabe1", 310}, {"Kurzhinweise1", 320}, {"SonneZentrum1", 330}, {"Zentrummarkieren1", 340},

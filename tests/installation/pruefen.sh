@@ -39,6 +39,12 @@ pruefe "licence GPL-3.0-or-later in copyright and metainfo" sh -c \
   'grep -q "^License: GPL-3.0+" "$1" && grep -q "<project_license>GPL-3.0-or-later</project_license>" "$2"' \
   sh "$wurzel/usr/share/doc/velmora/copyright" "$metainfo"
 pruefe "dependencies can be installed" sh -c 'apt-get install -s "$1" >/dev/null' sh "$deb"
+# FFmpeg's libraries of "Film aufnehmen" and render --video, found by the
+# library dependencies of the programs.
+abhaengig=$(dpkg-deb -f "$deb" Depends)
+for b in libavcodec libavformat libswscale libavutil; do
+  pruefe "depends on $b" sh -c 'echo "$1" | grep -q "$2[0-9]"' sh "$abhaengig" "$b"
+done
 
 # The programs, run from another folder.
 mkdir -p "$arbeit/anderswo" "$arbeit/konfig"
@@ -49,6 +55,10 @@ pruefe "velmora-cli position 4 0 --high: six numbers" \
   sh -c 'echo "$1" | grep -Eq "^(-?[0-9.e+-]+ ){5}-?[0-9.e+-]+$"' sh "$zeile"
 pruefe "velmora-cli render two-planets writes a PNG" sh -c '"$1" render two-planets --planets 2,3 --steps 730 --link-lines \
   --conj-star --orbit1 --orbit2 --legend --out pentagramm.png && file pentagramm.png | grep -q "PNG image"' sh "$cli"
+pruefe "velmora-cli render two-planets writes an MP4 and a WebM video" sh -c '"$1" render two-planets --planets 2,3 \
+  --steps 60 --link-lines --video rosette.mp4 --out rosette.png 2>/dev/null && file rosette.mp4 | grep -q "MP4" \
+  && "$1" render two-planets --planets 2,3 --steps 60 --video rosette.webm --out rosette.png 2>/dev/null \
+  && file rosette.webm | grep -q "WebM"' sh "$cli"
 erstes=$(XDG_CONFIG_HOME="$arbeit/konfig" QT_QPA_PLATFORM=offscreen timeout 60 "$wurzel/usr/bin/velmora" --time-to-first-frame 2>/dev/null || true)
 pruefe "velmora draws its first frame offscreen ($erstes)" sh -c 'echo "$1" | grep -q "^first frame after"' sh "$erstes"
 set +e
