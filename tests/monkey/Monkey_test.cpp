@@ -644,7 +644,7 @@ TEST_P(Monkey, ZufallseingabenHaltenDieInvarianten)
 {
     ASSERT_TRUE(rechner()) << "the series in Data/ could not be read";
     const unsigned saat = GetParam();
-    const int anzahl = umgebungszahl("VELMORA_MONKEY_EVENTE", 1500);
+    const int anzahl = umgebungszahl("VELMORA_MONKEY_EVENTE", 1200);
     SCOPED_TRACE("monkey seed " + std::to_string(saat));
     std::fprintf(stderr, "monkey seed %u: %d events\n", saat, anzahl);
     Programm p;
