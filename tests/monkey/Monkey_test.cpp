@@ -61,6 +61,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,6 +78,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -235,8 +237,15 @@ public:
     // loops did not come back in time.
     bool laufen(int zeitgrenzeMs)
     {
+        // A loop of its own, without the pauses of QTest::qWaitFor between
+        // the events.
+        QEventLoop schleife;
+        ende_ = [&schleife] { schleife.quit(); };
+        QTimer::singleShot(zeitgrenzeMs, &schleife, &QEventLoop::quit);
         QTimer::singleShot(1, [this] { schritt(); });
-        return QTest::qWaitFor([this] { return fertig_ && tiefe_ == 0; }, zeitgrenzeMs);
+        schleife.exec();
+        ende_ = nullptr;
+        return fertig_ && tiefe_ == 0;
     }
 
     int ereignisse() const { return ereignisse_; }
@@ -313,6 +322,8 @@ private:
         if (++aufraeumSchritte_ > 20000) {
             fehler("the open windows and the run could not be ended");
             fertig_ = true;
+            if (ende_)
+                ende_();
             return;
         }
         if (QWidget* m = QApplication::activeModalWidget()) {
@@ -333,6 +344,8 @@ private:
             pruefen();
             if (QWidget* m = QApplication::activeModalWidget())
                 fehler("a modal window stayed open at the end: " + name(m));
+            if (ende_)
+                ende_();
             return;
         }
         QTimer::singleShot(1, [this] { aufraeumen(); });
@@ -671,6 +684,7 @@ private:
     bool protokoll_ = false;
     std::deque<std::string> verlauf_;
     std::map<std::string, int> erreicht_;
+    std::function<void()> ende_;
     std::vector<std::string> fehler_;
 };
 
