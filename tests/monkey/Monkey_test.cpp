@@ -6,9 +6,10 @@
 //     start field lies in the validity range of its class, the count dialog,
 //     the start-date dialog and the tempo field show their corrections;
 //   - the run state is consistent: a running run is one the engine knows
-//     and has its interface locked, Pause is offered only during a run, and when the
-//     run has ended nothing stays locked and the menu states are those the
-//     table of representations gives the chosen representation;
+//     and, once it steps, has Start, the representations and the languages
+//     locked; when it has ended nothing stays locked, Pause is no longer
+//     offered and the menu states are those the table of representations
+//     gives the chosen representation;
 //   - no modal window is open behind the user's back (a modal one is the
 //     visible one on top), and the main window stays open.
 //
@@ -563,6 +564,17 @@ private:
         felderPruefen();
         if (z.LaufAktiv && !z.Startphase && !f_.engine().ablauf(f_.engine().darstellung()))
             fehler("a run is under way for a representation the engine has no run for");
+        // Once the run steps, what would reconfigure it is locked.
+        if (z.LaufAktiv && !z.Startphase && z.Schritt > 0) {
+            if (f_.bedienfeld()->startKnopf()->isEnabled())
+                fehler("Start is offered during a run");
+            for (const ui::Darstellungszeile& zeile : ui::Darstellungstabelle())
+                if (QAction* x = f_.darstellungsAktion(zeile.d); x && x->isEnabled())
+                    fehler(std::string("during a run the item ") + zeile.komponente + " is offered");
+            for (Menuepunkt p : {Menuepunkt::Deutsch1, Menuepunkt::Englisch1})
+                if (QAction* x = f_.aktionen()[p]; x && x->isEnabled())
+                    fehler("during a run a language item is offered");
+        }
         // A quotation covers the window: the menus are hidden (and so
         // disabled) until it is closed.
         if (tiefe_ > 0 || QApplication::activeModalWidget() || z.Startphase || z.ZitatSichtbar)
