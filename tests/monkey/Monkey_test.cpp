@@ -234,6 +234,23 @@ public:
             p.daten->fehlermeldung = [this](const QString&, const QString&) { ++meldungen_; };
     }
 
+    // The message functions no longer count into this monkey: messages
+    // after it (the next seed's program start) are answered quietly.
+    ~Affe()
+    {
+        f_.meldungsAntwort = [](shell::Meldungsart, const std::string&, const std::string&) {
+            return shell::Antwort::Ok;
+        };
+        auto still = [](QWidget*, const QString&, const QString&) {};
+        ui::TFormUe::meldung = still;
+        ui::TForm2Pl::meldung = still;
+        ui::TFormLangzeit::meldung = still;
+        ui::TFormDatum::meldung = still;
+        shell::Startfeld::meldung = still;
+        if (p_.daten)
+            p_.daten->fehlermeldung = [](const QString&, const QString&) {};
+    }
+
     // Runs the events, then closes and ends what is open; false when the
     // loops did not come back in time.
     bool laufen(int zeitgrenzeMs)
