@@ -3,6 +3,7 @@
 #include "astro/Zeit.h"
 #include "output/Ausgabebefehle.h"
 #include "output/Filmbefehle.h"
+#include "shell/Frameprotokoll.h"
 #include "shell/TForm1.h"
 #include "ui/Beispielbefehle.h"
 #include "ui/Darstellungen.h"
@@ -120,6 +121,8 @@ int main(int argc, char** argv)
     // whole available screen anyway.
     if (QScreen* s = QGuiApplication::primaryScreen())
         form1.setGeometry(s->availableGeometry());
+    // Diagnostics for scripts/soak, only when VELMORA_FRAMEPROTOKOLL names a file.
+    shell::Frameprotokoll::ausUmgebung(form1.zeichenflaecheWidget());
     if (ersteBildzeit) {
         // The first frame ends the measurement and the program, without the
         // closing questions and without writing the settings.

@@ -19,7 +19,8 @@ bool nurZiffern(const std::string& t)
 
 std::string TempoKorrigieren(const std::string& text)
 {
-    if (text.empty() || text == "0")
+    // "0", "00": no tempo; the field shows the 1 the loop takes.
+    if (text.empty() || (nurZiffern(text) && text.find_first_not_of('0') == std::string::npos))
         return "1";
     if (nurZiffern(text) && std::stoi(text) > 10)
         return text.substr(0, 1);

@@ -6,7 +6,7 @@
 
 namespace shell {
 
-// The tempo field after a change: empty or "0" becomes "1"; a value above 10
+// The tempo field after a change: empty, "0" or "00" becomes "1"; a value above 10
 // loses its second character ("11" -> "1", "99" -> "9"). Anything else stays.
 std::string TempoKorrigieren(const std::string& text);
 

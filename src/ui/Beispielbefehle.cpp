@@ -99,11 +99,15 @@ bool Beispielbefehle::vorbereiten(const Beispiel& b)
             klein->setChecked(false);
             m_.Kleinplaneten1Click();
         }
-    f_.festkoerpermodusBeenden();
+    // After a solid or Kepler's Mysterium the representation is chosen
+    // afresh even when its item is still checked: the solid mode took the
+    // zodiac, legend, scale and output items, its command gives them back.
+    const bool ausFestkoerper = f_.zustand().MysteriumModus || f_.konfiguration().keplersMysterium;
     if (b.modus != Beispielmodus::Unveraendert)
         f_.beispielModusSetzen(b.modus == Beispielmodus::Setzen);
-    if (QAction* a = f_.darstellungsAktion(d); a && !a->isChecked())
+    if (QAction* a = f_.darstellungsAktion(d); a && (!a->isChecked() || ausFestkoerper))
         a->trigger();
+    f_.festkoerpermodusBeenden();
     Darstellungsdialog* dialog = darstellungen_.dialog(d);
     if (!dialog)
         return false;

@@ -247,6 +247,18 @@ TEST_F(Fenster, BedienfeldSchliessenEntferntHaken)
     EXPECT_TRUE(f->bedienfeld()->isVisible());
 }
 
+// A pasted "00" stayed in the field while the loop ran at tempo 1 (found
+// by the monkey): only zeros are corrected to "1" like a single "0"; a
+// leading zero before a digit is the digit's tempo and stays.
+TEST(Bedienlogik, TempoAusNullenWirdEins)
+{
+    EXPECT_EQ(TempoKorrigieren("00"), "1");
+    EXPECT_EQ(TempoKorrigieren("000"), "1");
+    EXPECT_EQ(TempoKorrigieren("01"), "01");
+    EXPECT_EQ(TempoAusText("01"), 1);
+    EXPECT_EQ(TempoKorrigieren("10"), "10");
+}
+
 TEST(Bedienlogik, TempoUndZoomTexte)
 {
     struct Fall {

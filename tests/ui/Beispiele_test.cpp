@@ -12,6 +12,7 @@
 #include "ui/Darstellungsbefehle.h"
 #include "ui/DatenausgabeMenues.h"
 #include "ui/Menuebefehle.h"
+#include "ui/Mysteriumbefehle.h"
 #include "ui/Sprachwechsel.h"
 #include "ui/TForm2Pl.h"
 #include "ui/TForm3Pl.h"
@@ -405,6 +406,43 @@ TEST_F(Beispielfenster, BaryzentrumHoheGenauigkeitStart)
     EXPECT_TRUE(b->vorbereiten(x));
     DialogPruefen(*r, x, true);
     a(Menuepunkt::Genauigkeit1)->trigger();
+}
+
+// After a solid, an example of the representation whose item stayed
+// checked did not choose it afresh: the zodiac, legend and scale items the
+// solid mode had taken stayed disabled after the
+// example's run (found by the monkey test). The example takes its
+// representation afresh, as the menu item does after a solid.
+TEST_F(Beispielfenster, NachEinemKoerperGibtDasBeispielDieMenuepunkteZurueck)
+{
+    new ui::Mysteriumbefehle(*f, *m, 1);
+    f->darstellungsAktion(Darstellung::Baryzentrum)->trigger();
+    ASSERT_TRUE(a(Menuepunkt::Tierkreis1)->isEnabled());
+    // The solid runs until Beenden.
+    QTimer beenden;
+    QObject::connect(&beenden, &QTimer::timeout, [&] {
+        if (f->zustand().LaufAktiv && f->zustand().MysteriumModus)
+            f->engine().beenden();
+    });
+    beenden.start(20);
+    a(Menuepunkt::Tetraeder1)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->zustand().LaufAktiv; }, 5000));
+    beenden.stop();
+    ASSERT_TRUE(f->zustand().MysteriumModus);
+    ASSERT_FALSE(a(Menuepunkt::Tierkreis1)->isEnabled());
+    ASSERT_TRUE(f->darstellungsAktion(Darstellung::Baryzentrum)->isChecked());
+
+    const Laufbild l = starten(*ui::BeispielNach("BaryJuSa1"));
+    ASSERT_TRUE(l.gesehen);
+    EXPECT_EQ(l.darstellung, Darstellung::Baryzentrum);
+    EXPECT_FALSE(f->zustand().MysteriumModus);
+    for (Menuepunkt p : {Menuepunkt::Tierkreis1, Menuepunkt::Sternzeichen1, Menuepunkt::wedernoch1,
+                         Menuepunkt::Legende1, Menuepunkt::Massstab1, Menuepunkt::Zentrummarkieren1}) {
+        ASSERT_TRUE(a(p)) << Komponentenname(p);
+        EXPECT_TRUE(a(p)->isEnabled()) << Komponentenname(p);
+    }
+    // The barycentre offers no Sun in the centre, solid or not.
+    EXPECT_FALSE(a(Menuepunkt::SonneZentrum1)->isEnabled());
 }
 
 // The periods the rows name, by their list names (the positions are found
