@@ -5,7 +5,8 @@
 // The input is the file's bytes. Reading must leave every value of the
 // record within its range; writing the record back must succeed unless
 // QSettings found the file unreadable, must keep every key the program does
-// not know (a newer version's sections and values) with its value, and the
+// not know (a newer version's sections and values; plain names, see
+// schlichterSchluessel) with its value, and the
 // file written must read back as the same record, values it cannot use
 // left only where the record holds their default.
 
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -33,6 +35,15 @@ bool unserSchluessel(const QString& key)
     const qsizetype strich = key.indexOf(QLatin1Char('/'));
     return strich > 0 &&
            figures::einstellungswertNachName(key.left(strich).toStdString(), key.mid(strich + 1).toStdString());
+}
+
+// "Section/Name" of letters, digits and "_": what QSettings writes back as
+// it read it. Other names (escapes, bytes that are no UTF-8) it re-encodes on
+// writing, whoever writes the file, so they are left out of the comparison.
+bool schlichterSchluessel(const QString& key)
+{
+    static const QRegularExpression schlicht(QStringLiteral("^[A-Za-z0-9_]+/[A-Za-z0-9_]+$"));
+    return schlicht.match(key).hasMatch();
 }
 
 void pruefen(bool bedingung)
@@ -73,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         pruefen(erg.gelesen + erg.fehlend + erg.verworfen.size() ==
                 static_cast<qsizetype>(figures::einstellungsTabelle().size()));
         for (const QString& key : speicher.allKeys())
-            if (!unserSchluessel(key))
+            if (!unserSchluessel(key) && schlichterSchluessel(key))
                 fremde[key] = speicher.value(key);
 
         const ui::Schreibergebnis geschrieben = ui::IniSchreiben(speicher, gelesen);
