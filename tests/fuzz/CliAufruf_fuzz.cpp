@@ -7,7 +7,8 @@
 // - the working folder is a temporary one, emptied after every input, and
 //   an input with a "/" or ".." as any argument is skipped, so that every
 //   file a command writes (--out, --frames) lands there;
-// - at most 16 arguments of at most 48 bytes;
+// - at most 16 arguments of at most 48 bytes, and no --frames (a picture
+//   file per step is slow, not faulty);
 // - the value after any option other than those naming a moment, an angle,
 //   a body or a name (kFreieWerte) holds no number above 300 and no
 //   exponent or "inf": counts, steps, frames and sizes stay small;
@@ -91,6 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return 0;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i].size() > 48 || args[i].find('/') != std::string::npos || args[i] == "..")
+            return 0;
+        // A picture per step of a figure's default run takes longer than the
+        // fuzzer waits (tests/output/cli_volle_platte.sh covers the frames).
+        if (args[i] == "--frames")
             return 0;
         if (i > 1 && args[i - 1].starts_with("--") && !kFreieWerte.count(args[i - 1]) && !klein(args[i]))
             return 0;
