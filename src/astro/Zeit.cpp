@@ -1,5 +1,6 @@
 #include "astro/Zeit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,14 @@ namespace astro {
 
 Kalenderdatum TagZuDatum(Tageszahl x)
 {
+    // Beyond a hundred billion days (some 270 million years) the year would
+    // no longer fit its int, and an infinite or undefined day has no date:
+    // such days are dated at that bound (an undefined one at day 0), so the
+    // labels of a field holding such a number stay readable.
+    constexpr Tageszahl kGrenze = 1e11;
+    if (std::isnan(x))
+        x = 0;
+    x = std::clamp(x, -kGrenze, kGrenze);
     const double jd = x + JDNullpunkt;
     const double z = std::floor(jd + 0.5);
     const double f = jd + 0.5 - z;

@@ -34,7 +34,8 @@ struct Kalenderdatum {
 
 // Calendar date of a Tageszahl (Julian calendar before the reform). Works for
 // any day number the program uses (tested -48000 .. +43000 years); all floors
-// go towards -infinity so negative years are exact.
+// go towards -infinity so negative years are exact. Days beyond +-1e11 are
+// dated at that bound, an undefined day (NaN) at day 0.
 Kalenderdatum TagZuDatum(Tageszahl x);
 
 // Integer Tageszahl of 0h TD of a calendar date. Gregorian from 1582-10-15 on,

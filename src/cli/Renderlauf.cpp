@@ -2,6 +2,7 @@
 
 #include "astro/Gueltigkeit.h"
 #include "cli/Rechnerkontext.h"
+#include "output/Bilddatei.h"
 #include "output/Filmaufnahme.h"
 #include "shell/QtZeichenflaeche.h"
 
@@ -172,9 +173,12 @@ int Renderlauf::rendern(const Renderfigur& f)
     const auto ablegen = [&](int nummer) {
         char name[40];
         std::snprintf(name, sizeof name, "/%s_%05d.png", figur_.c_str(), nummer);
-        if (flaeche.bild().save(QString::fromStdString(o.bilderOrdner + name), "PNG"))
+        // Whole or not at all: a full disk leaves no cut-off frame behind.
+        const output::Schreibergebnis e =
+            output::RasterSchreiben(flaeche.bild(), QString::fromStdString(o.bilderOrdner + name), output::Bildformat::Png);
+        if (e)
             return true;
-        cli::fehler("cannot write '" + o.bilderOrdner + name + "'");
+        cli::fehler("cannot write '" + o.bilderOrdner + name + "': " + e.grund.toStdString());
         return false;
     };
     // The video: every frame of the interval one video frame, none dropped.

@@ -1,8 +1,11 @@
 #include "output/Druck.h"
 
+#include "shell/Dateischreiben.h"
 #include "sprache/Sprache.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -45,19 +48,19 @@ Druckerseite SeiteDes(const QPrinter& drucker)
     return d;
 }
 
-bool SeiteDrucken(QPrinter& drucker, const QImage& bild, const Druckrechteck& ziel, QString& grund)
+namespace {
+
+// The page onto any paged device: `seite` is the printable area's size in
+// the device's pixels.
+bool SeiteMalen(QPagedPaintDevice& geraet, QSize seite, const QImage& bild, const Druckrechteck& ziel, QString& grund)
 {
-    drucker.setDocName(QStringLiteral("Velmora"));
-    drucker.setCreator(QStringLiteral("Velmora"));
     QPainter maler;
-    if (!maler.begin(&drucker)) {
+    if (!maler.begin(&geraet)) {
         grund = QString::fromStdString(sprache::T("ausgabe.grund.malen"));
         return false;
     }
     // The painter's origin is the printable area's; nothing lands beyond it.
-    const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);
-    maler.setClipRect(QRect(0, 0, static_cast<int>(std::lround(seite.width())),
-                            static_cast<int>(std::lround(seite.height()))));
+    maler.setClipRect(QRect(QPoint(0, 0), seite));
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
     maler.setRenderHint(QPainter::Antialiasing, false);
     const QRect rechteck(ziel.links, ziel.oben, ziel.breite, ziel.hoehe);
@@ -74,6 +77,38 @@ bool SeiteDrucken(QPrinter& drucker, const QImage& bild, const Druckrechteck& zi
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool SeiteDrucken(QPrinter& drucker, const QImage& bild, const Druckrechteck& ziel, QString& grund)
+{
+    drucker.setDocName(QStringLiteral("Velmora"));
+    drucker.setCreator(QStringLiteral("Velmora"));
+    const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);
+    const QSize groesse(static_cast<int>(std::lround(seite.width())), static_cast<int>(std::lround(seite.height())));
+    const QString datei = drucker.outputFileName();
+    if (drucker.outputFormat() != QPrinter::PdfFormat || datei.isEmpty())
+        return SeiteMalen(drucker, groesse, bild, ziel, grund);
+
+    // Qt's PDF printer writes straight into its file: on a full disk or in a
+    // folder that refuses it, an older file of that name would be gone and a
+    // half-written one left. The same page (layout, resolution, title) is
+    // made in memory instead, and only the finished document replaces the
+    // file, whole (shell::DateiSchreiben).
+    QByteArray inhalt;
+    QBuffer puffer(&inhalt);
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setResolution(drucker.resolution());
+        pdf.setPageLayout(drucker.pageLayout());
+        pdf.setTitle(QStringLiteral("Velmora"));
+        pdf.setCreator(QStringLiteral("Velmora"));
+        if (!SeiteMalen(pdf, groesse, bild, ziel, grund))
+            return false;
+    }
+    return shell::DateiSchreiben(datei, inhalt, &grund);
 }
 
 } // namespace output

@@ -29,7 +29,9 @@ Druckerseite SeiteDes(const QPrinter& drucker);
 // One page, document title "Velmora": `bild` stretched into `ziel` (printer
 // pixels from the printable origin) by nearest neighbour, clipped to the
 // printable area, and a black one-pixel frame around `ziel`. False with the
-// reason when the document could not be begun or written.
+// reason when the document could not be begun or written. A PDF printer's
+// file is replaced only by the finished document: a failed print leaves an
+// older file of that name as it was.
 bool SeiteDrucken(QPrinter& drucker, const QImage& bild, const Druckrechteck& ziel, QString& grund);
 
 } // namespace output

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace shell {
 
@@ -45,7 +46,13 @@ std::optional<long long> ganzzahlLesen(std::string_view text)
     if (anfang != ende && *anfang == '+')
         ++anfang;
     const auto [p, ec] = std::from_chars(anfang, ende, n);
-    if (ec != std::errc() || p != ende)
+    if (p != ende)
+        return std::nullopt;
+    // A whole number too long for long long is still a number beyond every
+    // limit: it saturates, so that the range checks clamp it to their bound.
+    if (ec == std::errc::result_out_of_range)
+        return *anfang == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    if (ec != std::errc())
         return std::nullopt;
     return n;
 }
@@ -244,7 +251,7 @@ Feldkorrektur JahrPruefen(std::string_view text, bool fertig)
 Feldkorrektur MonatTagPruefen(std::string_view text, int hoechster, bool fertig)
 {
     const auto n = ganzzahlLesen(text);
-    if (!n || *n == 0)
+    if (!n || *n <= 0)
         return {fertig ? "1" : std::string(text), false};
     if (*n > hoechster)
         return {std::to_string(hoechster), true};

@@ -80,7 +80,8 @@ public:
     // configuration follow).
     virtual void optionAbschalten(Laufoption o) = 0;
     virtual void bedienfeldZeigen() = 0;
-    // The drawing surface's colour depth changed: the program must end.
+    // The drawing surface's colour depth changed or the data files failed:
+    // the program must end (after offering to save changed settings).
     virtual void programmBeenden() = 0;
 };
 

@@ -759,7 +759,14 @@ void TForm1::bedienfeldZeigen()
 void TForm1::programmBeenden()
 {
     z_.Abbruch = true;
-    QCoreApplication::exit(1);
+    // The reason has been shown. The program ends through the usual close,
+    // once the run has given way, so that changed settings are still
+    // offered for saving (a quotation shown at the end or a cancelled
+    // question keep it open, as on any close).
+    QTimer::singleShot(0, this, [this] {
+        if (close())
+            QCoreApplication::exit(1);
+    });
 }
 
 } // namespace shell

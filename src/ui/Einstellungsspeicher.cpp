@@ -173,9 +173,21 @@ Schreibergebnis IniSchreiben(QSettings& speicher, const figures::Einstellungssat
         if (const Einstellungswert* w = eintragZuSchluessel(key); w && w->schreiben && key != schluessel(*w))
             speicher.remove(key);
 
-    for (const Einstellungswert& w : figures::einstellungsTabelle())
-        if (w.schreiben)
-            speicher.setValue(schluessel(w), wertAlsVariant(w, w.wert(benutzer)));
+    // A value this version cannot use (out of its range, of another type:
+    // perhaps written by a newer version) was read as the default. While the
+    // user's value is that default, writing it would change nothing for this
+    // version but destroy the other one's: the stored value stays.
+    const figures::Einstellungssatz standard;
+    for (const Einstellungswert& w : figures::einstellungsTabelle()) {
+        if (!w.schreiben)
+            continue;
+        const long long wert = w.wert(benutzer);
+        long long gespeichert = 0;
+        if (wert == w.wert(standard) && speicher.contains(schluessel(w)) &&
+            !wertUmwandeln(w, speicher.value(schluessel(w)), gespeichert))
+            continue;
+        speicher.setValue(schluessel(w), wertAlsVariant(w, wert));
+    }
 
     speicher.sync();
     Schreibergebnis erg;

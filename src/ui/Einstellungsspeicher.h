@@ -48,7 +48,9 @@ struct Schreibergebnis {
 // Writes the user's set (body fills 0 ... 10 only), the flags, levels and
 // dialog colours, then flushes the store and checks that it succeeded.
 // Values stored under another spelling of the same name are removed so the
-// file holds each value once.
+// file holds each value once. Keys the program does not know stay as they
+// are, and so does a stored value it cannot use while the user's value is
+// the default it was read as (a newer version's setting survives).
 Schreibergebnis IniSchreiben(QSettings& speicher, const figures::Einstellungssatz& benutzer);
 Schreibergebnis IniSchreiben(QSettings& speicher, const figures::Einstellungen& einstellungen);
 

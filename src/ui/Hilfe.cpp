@@ -156,6 +156,17 @@ void HilfeFenster::zeigen(int kontext, bool deutsch)
     activateWindow();
 }
 
+std::optional<QString> TextdateiText(const QByteArray& inhalt)
+{
+    // Stateless: a character cut off at the end is an error, not the start
+    // of one the decoder would wait for.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(inhalt);
+    if (utf8.hasError() || inhalt.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
 TextFenster::TextFenster(QWidget* eltern, const QString& titel, const QString& text) : QDialog(eltern)
 {
     setObjectName(QStringLiteral("TextFenster"));
@@ -245,14 +256,13 @@ void Hilfemenue::Dank1Click(bool readme)
         inhalt = datei.readAll();
         gelesen = datei.error() == QFileDevice::NoError;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = gelesen ? utf8.decode(inhalt) : QString();
     // An unreadable file or one that is not text counts as damaged.
-    if (!gelesen || utf8.hasError() || inhalt.isEmpty()) {
+    const std::optional<QString> text = gelesen ? TextdateiText(inhalt) : std::nullopt;
+    if (!text) {
         f_.meldung(shell::Meldungsart::Fehler, sprache::T("meldung.fehler"), sprache::T("text.datei.fehlt"));
         return;
     }
-    TextFenster fenster(&f_, TQ(readme ? "text.readme.titel" : "text.dank.titel"), text);
+    TextFenster fenster(&f_, TQ(readme ? "text.readme.titel" : "text.dank.titel"), *text);
     if (textFensterZeigen)
         textFensterZeigen(fenster);
     else

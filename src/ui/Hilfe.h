@@ -11,7 +11,10 @@
 #include <QObject>
 #include <QString>
 
+#include <QByteArray>
+
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,6 +59,11 @@ private:
     QPushButton* zurueck_;
     bool deutsch_ = true;
 };
+
+// The text of a Readme or acknowledgement file's bytes: UTF-8, a leading
+// byte-order mark dropped. None for an empty file or one that is not UTF-8
+// text (a damaged file is reported, never shown as garbage).
+std::optional<QString> TextdateiText(const QByteArray& inhalt);
 
 // The read-only window of a text file, 503 x 353 pixels.
 class TextFenster : public QDialog {

@@ -193,4 +193,24 @@ TEST(DeltaT, IntervalleSchliessenAneinander)
     EXPECT_GT(astro::DeltaTSekunden(astro::DatumZuTag(-1000, 1, 1)), 20000.0);
 }
 
+// Days no calendar date fits into an int year: dated at +-1e11 days, an
+// undefined day at day 0; within the bound the dates go on as before.
+TEST(TagZuDatum, JenseitsDerGrenzeAmRand)
+{
+    const auto gleich = [](const astro::Kalenderdatum& a, const astro::Kalenderdatum& b) {
+        return a.jahr == b.jahr && a.monat == b.monat && a.tag == b.tag;
+    };
+    const astro::Kalenderdatum oben = TagZuDatum(1e11);
+    const astro::Kalenderdatum unten = TagZuDatum(-1e11);
+    EXPECT_EQ(oben.jahr, 273792700);
+    EXPECT_EQ(unten.jahr, -273783079);
+    for (double x : {1e11 + 1, 1e300, HUGE_VAL})
+        EXPECT_TRUE(gleich(TagZuDatum(x), oben)) << x;
+    for (double x : {-1e11 - 1, -1e300, -HUGE_VAL})
+        EXPECT_TRUE(gleich(TagZuDatum(x), unten)) << x;
+    EXPECT_TRUE(gleich(TagZuDatum(std::nan("")), TagZuDatum(0)));
+    EXPECT_FALSE(gleich(TagZuDatum(1e11 - 1), oben));
+    EXPECT_FALSE(gleich(TagZuDatum(-1e11 + 1), unten));
+}
+
 } // namespace

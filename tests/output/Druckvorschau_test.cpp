@@ -5,10 +5,13 @@
 // frame at the computed place.
 #include "Gedaechtnis.h"
 #include "Vergleich.h"
+#include "../gemeinsam/Dateigroessengrenze.h"
 
 #include "output/Druck.h"
 #include "output/TForm2.h"
+#include "sprache/Sprache.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -267,6 +270,62 @@ TEST_F(Vorschau, PdfDruckFragtJedesMalNachDerDatei)
     EXPECT_EQ(vorschlaege.size(), 3);
     EXPECT_EQ(vorschlaege[2], anderer.filePath(QStringLiteral("zweite.pdf")));
 }
+
+#if defined(VELMORA_DATEIGROESSENGRENZE)
+// A print to PDF that meets a full disk (a file-size limit is the same to
+// the writer) or a folder that refuses the file says so with the system's
+// reason; an older file of that name stays as it was, and the picture is
+// still there to print once the disk has room again.
+TEST_F(Vorschau, MisslungenerPdfDruckMeldetUndLaesstDieAlteDatei)
+{
+    oeffnen();
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("seite.pdf"));
+    const QByteArray alt(1000, 'a');
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(alt);
+    }
+    QString ziel = pdf;
+    v->pdfDateiWaehlen = [&] { return ziel; };
+    QStringList fehler;
+    v->fehlermeldung = [&](const QString&, const QString& t) { fehler << t; };
+    const auto inhalt = [&] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString druckfehler = QString::fromStdString(sprache::T("vorschau.druckfehler"));
+
+    {
+        Dateigroessengrenze grenze(256);
+        if (!grenze.gesetzt())
+            GTEST_SKIP() << "no file-size limit on this system";
+        EXPECT_FALSE(v->BitBtn1Click());
+    }
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(fehler[0].startsWith(druckfehler)) << fehler[0].toStdString();
+    EXPECT_TRUE(fehler[0].endsWith(qt_error_string(EFBIG))) << fehler[0].toStdString();
+    EXPECT_TRUE(inhalt() == alt) << "the older file was replaced";
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("seite.pdf")})
+        << "a temporary file was left behind";
+
+    // A folder no file can be made in (not even by root).
+    ziel = QStringLiteral("/proc/velmora-seite.pdf");
+    EXPECT_FALSE(v->BitBtn1Click());
+    ASSERT_EQ(fehler.size(), 2);
+    EXPECT_TRUE(fehler[1].startsWith(druckfehler + QLatin1Char('\n'))) << fehler[1].toStdString();
+    EXPECT_GT(fehler[1].size(), druckfehler.size() + 1) << "no reason given";
+    EXPECT_FALSE(QFile::exists(ziel));
+
+    // With room again the same picture prints over the old file.
+    ziel = pdf;
+    ASSERT_TRUE(v->BitBtn1Click()) << fehler.last().toStdString();
+    EXPECT_EQ(fehler.size(), 2);
+    EXPECT_TRUE(inhalt().startsWith("%PDF"));
+    EXPECT_GT(inhalt().size(), 256);
+}
+#endif
 
 // Qt's PDF printer counts as a printer: a machine without any still makes
 // the page, as a PDF file, so "Kein Drucker im System vorhanden!" does not

@@ -112,6 +112,51 @@ TEST(Datumsfelder, KorrekturenUndGemerkteTexte)
     EXPECT_EQ(MonatTagAnzeigen(MonatTagMerken("7")), "07");
 }
 
+// Whole numbers too long for any integer type are still beyond the limit on
+// their side: the year becomes its bound, month and day their highest, the
+// count dialog's number its limit; both sides of each bound kept.
+TEST(Datumsfelder, UeberlangeZahlenWerdenZurGrenze)
+{
+    const std::string riesig(40, '9');
+    const Feldkorrektur jahr = JahrPruefen(riesig);
+    EXPECT_EQ(jahr.text, "7000");
+    EXPECT_TRUE(jahr.korrigiert);
+    EXPECT_EQ(JahrPruefen("-" + riesig).text, "-5000");
+    EXPECT_EQ(JahrPruefen("9223372036854775807").text, "7000");
+    EXPECT_EQ(JahrPruefen("9223372036854775808").text, "7000");
+    EXPECT_EQ(JahrPruefen("7000").text, "7000");
+    EXPECT_FALSE(JahrPruefen("7000").korrigiert);
+    EXPECT_TRUE(JahrPruefen("7001").korrigiert);
+    EXPECT_FALSE(JahrPruefen("-5000").korrigiert);
+    EXPECT_TRUE(JahrPruefen("-5001").korrigiert);
+
+    const Feldkorrektur monat = MonatTagPruefen(riesig, 12);
+    EXPECT_EQ(monat.text, "12");
+    EXPECT_TRUE(monat.korrigiert);
+    EXPECT_EQ(MonatTagPruefen(riesig, 31, false).text, "31");
+    EXPECT_EQ(MonatTagPruefen("-3", 12).text, "1");
+    EXPECT_EQ(MonatTagPruefen("-3", 12, false).text, "-3");
+    EXPECT_EQ(MonatTagMerken(riesig), riesig);
+
+    EXPECT_EQ(SofortBegrenzen(riesig, 50000), "50000");
+    EXPECT_EQ(SofortBegrenzen("-" + riesig, 50000), "1");
+    EXPECT_EQ(SofortBegrenzen("50000", 50000), "50000");
+    EXPECT_EQ(SofortBegrenzen("50001", 50000), "50000");
+    EXPECT_EQ(SofortBegrenzen("0", 50000), "1");
+    EXPECT_EQ(SofortBegrenzen("1", 50000), "1");
+}
+
+// The label of a start field holding a number beyond every range names the
+// date at the bound of the calendar (1e11 days) instead of garbage.
+TEST(Startlabel, UnendlicheTageAnDerGrenze)
+{
+    const std::string riesig(400, '9');
+    EXPECT_EQ(StartLabelAktualisieren(riesig, false), StartLabelAktualisieren("100000000000", false));
+    EXPECT_EQ(StartLabelAktualisieren("-" + riesig, false), StartLabelAktualisieren("-100000000000", false));
+    EXPECT_EQ(StartLabelAktualisieren("100000000000", false).rfind("273792700-", 0), 0u);
+    EXPECT_EQ(StartLabelText(1e300, false), StartLabelText(1e11, false));
+}
+
 // Dates the calendar has and has not, with the date an impossible one would
 // count as: month ends, the leap years of both calendars, the reform's gap.
 TEST(Datumsfelder, UnmoeglicheDaten)

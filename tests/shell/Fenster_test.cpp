@@ -186,6 +186,37 @@ TEST_F(Fenster, SchliessenMitFrageUndAbbrechen)
     EXPECT_EQ(geschrieben, 1);
 }
 
+// A run that must end the program (damaged data files, a changed colour
+// depth) closes the window the usual way: changed settings are offered for
+// saving first, and a cancelled question keeps the program open.
+TEST_F(Fenster, ProgrammendeAusDemLaufFragtNachDenEinstellungen)
+{
+    auto& z = shell::Fensterzugriff::zustand(*f);
+    z.EinstellungenGeaendert = true;
+    int geschrieben = 0;
+    f->einstellungenSchreiben = [&] {
+        ++geschrieben;
+        return true;
+    };
+    Antwort antwort = Antwort::Abbrechen;
+    int fragen = 0;
+    f->meldungsAntwort = [&](Meldungsart, const std::string&, const std::string&) {
+        ++fragen;
+        return antwort;
+    };
+    f->programmBeenden();
+    EXPECT_TRUE(f->zustand().Abbruch);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fragen == 1; }, 2000));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(geschrieben, 0);
+
+    antwort = Antwort::Ja;
+    f->programmBeenden();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->isVisible(); }, 2000));
+    EXPECT_EQ(fragen, 2);
+    EXPECT_EQ(geschrieben, 1);
+}
+
 TEST_F(Fenster, SchliessenWaehrendEinesLaufsBeendetIhnZuerst)
 {
     QTimer::singleShot(100, [&] { f->close(); });

@@ -239,6 +239,60 @@ TEST_F(Speicher, NichtSchreibbarerSpeicherMeldetFehler)
 
 namespace {
 
+// A settings file of a newer version: sections and keys unknown here and
+// values beyond this version's ranges. Reading takes the defaults for those
+// and keeps working; saving keeps every unknown key and every unusable value
+// whose setting the user left at its default, and writes the ones changed.
+TEST_F(Speicher, DateiEinerNeuerenVersionBleibtErhalten)
+{
+    dateiSchreiben("[Version]\nNummer=9\n"
+                   "[Einstellungen]\nIntAnzahlBahnpunkte=16\nIntAnzahlBerechn=7\nBoolNeu=true\n"
+                   "[PunkteUndLinienStaerken]\nIntA=17\nIntBahnDicke=dick\n"
+                   "[Zukunft]\nListe=1, 2, 3\n");
+    Einstellungen e(150);
+    ui::Leseergebnis erg;
+    {
+        QSettings s(pfad(), QSettings::IniFormat);
+        erg = ui::IniEinlesen(s, e);
+    }
+    EXPECT_EQ(erg.verworfen.size(), 3) << erg.verworfen.join(',').toStdString();
+    const Einstellungssatz standard = figures::Werkseinstellungen(150);
+    EXPECT_EQ(e.aktuell().IntAnzahlBahnpunkte, standard.IntAnzahlBahnpunkte);
+    EXPECT_EQ(e.aktuell().IntAnzahlBerechn, standard.IntAnzahlBerechn);
+    EXPECT_EQ(e.aktuell().IntBahndicke, standard.IntBahndicke);
+    EXPECT_EQ(e.aktuell().IntA, 17);
+
+    // The user changes one of them only.
+    ASSERT_NE(standard.IntAnzahlBerechn, 3);
+    e.setzen(&Einstellungssatz::IntAnzahlBerechn, 3);
+    {
+        QSettings s(pfad(), QSettings::IniFormat);
+        ASSERT_TRUE(ui::IniSchreiben(s, e).ok);
+    }
+    QSettings s(pfad(), QSettings::IniFormat);
+    EXPECT_EQ(s.value(QStringLiteral("Version/Nummer")).toString(), QStringLiteral("9"));
+    EXPECT_EQ(s.value(QStringLiteral("Einstellungen/BoolNeu")).toString(), QStringLiteral("true"));
+    EXPECT_EQ(s.value(QStringLiteral("Zukunft/Liste")).toStringList(), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(s.value(QStringLiteral("Einstellungen/IntAnzahlBahnpunkte")).toString(), QStringLiteral("16"));
+    EXPECT_EQ(s.value(QStringLiteral("PunkteUndLinienStaerken/IntBahnDicke")).toString(), QStringLiteral("dick"));
+    EXPECT_EQ(s.value(QStringLiteral("Einstellungen/IntAnzahlBerechn")).toString(), QStringLiteral("3"));
+    EXPECT_EQ(s.value(QStringLiteral("PunkteUndLinienStaerken/IntA")).toString(), QStringLiteral("17"));
+    // And this version reads its own values back as it wrote them.
+    const Einstellungssatz wieder = lesen();
+    EXPECT_EQ(wieder.IntAnzahlBerechn, 3);
+    EXPECT_EQ(wieder.IntAnzahlBahnpunkte, standard.IntAnzahlBahnpunkte);
+    EXPECT_EQ(wieder.IntA, 17);
+
+    // Set back to the default by the user while the stored value is usable:
+    // the default is written.
+    e.setzen(&Einstellungssatz::IntAnzahlBerechn, standard.IntAnzahlBerechn);
+    {
+        QSettings t(pfad(), QSettings::IniFormat);
+        ASSERT_TRUE(ui::IniSchreiben(t, e).ok);
+    }
+    EXPECT_EQ(lesen().IntAnzahlBerechn, standard.IntAnzahlBerechn);
+}
+
 // A damaged file is replaced by a sound one on the next save.
 TEST_F(Speicher, BeschaedigteDateiWirdBeimSpeichernErsetzt)
 {

@@ -474,4 +474,41 @@ TEST_F(Hauptmenue, TextfensterUndFehlendeDatei)
     EXPECT_EQ(meldungen[1].find("Programme"), std::string::npos);
 }
 
+// The bytes of a text file: UTF-8 is taken exactly (a leading byte-order
+// mark dropped), anything else counts as damaged, and a damaged file opens
+// the error box instead of a window of garbage.
+TEST_F(Hauptmenue, TextdateiNurAlsUtf8)
+{
+    EXPECT_EQ(ui::TextdateiText(QByteArray("Gr\xC3\xBC\xC3\x9F Gott\r\n\xE2\x82\xAC")),
+              QStringLiteral("Gr\u00FC\u00DF Gott\r\n\u20AC"));
+    EXPECT_EQ(ui::TextdateiText(QByteArray("\xEF\xBB\xBFText")), QStringLiteral("Text"));
+    EXPECT_EQ(ui::TextdateiText(QByteArray("\xF0\x9F\x8C\x8D")), QString::fromUcs4(U"\U0001F30D"));
+    const char* beschaedigt[] = {
+        "",                 // empty
+        "Gr\xFC\xDF",       // Latin-1
+        "ab\xC3",           // cut off inside a character (found by the fuzz target)
+        "\xE2\x82",         // the same, two bytes of three
+        "\xC0\xAF",         // overlong "/"
+        "\xED\xA0\x80",     // a surrogate half
+        "\xF4\x90\x80\x80", // beyond U+10FFFF
+        "\x80text",         // a continuation byte first
+    };
+    for (const char* b : beschaedigt)
+        EXPECT_FALSE(ui::TextdateiText(QByteArray(b))) << QByteArray(b).toHex().toStdString();
+
+    QTemporaryDir ordner;
+    h->ordner = ordner.path();
+    int gezeigt = 0;
+    h->textFensterZeigen = [&](ui::TextFenster&) { ++gezeigt; };
+    ui::Sprachwechsel::instanz().durchlauf(true);
+    QFile datei(QDir(ordner.path()).filePath(QStringLiteral("Readme.txt")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Velmora \xE4\xF6\xFC\n");
+    datei.close();
+    a("Readme1")->trigger();
+    EXPECT_EQ(gezeigt, 0);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].rfind("Die Datei ist nicht vorhanden oder besch", 0), 0u) << meldungen[0];
+}
+
 } // namespace
