@@ -345,8 +345,9 @@ TEST_F(Fenster, ZeichenflaecheImVerhaeltnisDesBildschirms)
 {
     auto* w = f->zeichenflaecheWidget();
     const int v = std::max(1, static_cast<int>(std::lround(w->devicePixelRatioF())));
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2"))
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2")) {
         EXPECT_EQ(v, 2);
+    }
     EXPECT_EQ(f->qtFlaeche().verhaeltnis(), v);
     EXPECT_EQ(f->qtFlaeche().breite(), w->width());
     EXPECT_EQ(f->qtFlaeche().hoehe(), w->height());
