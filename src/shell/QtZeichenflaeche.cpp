@@ -657,13 +657,11 @@ template <class Setzen> void Strecke(int breite, int yOben, int yUnten, int x0, 
 // Many lines of one colour: split into bands of rows for two threads when
 // there are many (each thread writes only its own rows, so the pixels are
 // the same in any order: one colour, one layer).
-template <class Setzen> void Strecken(int breite, int hoehe, const std::vector<figures::Punkt>& p, const Setzen& setzen)
+// band(y0, y1) for rows 0 .. hoehe - 1: in two threads, each with its own
+// half of the rows, when there are many lines (`punkte` points) to draw.
+template <class Band> void InZweiBaendern(int hoehe, size_t punkte, const Band& band)
 {
-    const auto band = [&](int y0, int y1) {
-        for (size_t k = 0; k + 1 < p.size(); k += 2)
-            Strecke(breite, y0, y1, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, setzen);
-    };
-    if (p.size() < 8000 || hoehe < 64 || std::thread::hardware_concurrency() < 2) {
+    if (punkte < 8000 || hoehe < 64 || std::thread::hardware_concurrency() < 2) {
         band(0, hoehe);
         return;
     }
@@ -671,6 +669,15 @@ template <class Setzen> void Strecken(int breite, int hoehe, const std::vector<f
     std::thread zweiter([&] { band(mitte, hoehe); });
     band(0, mitte);
     zweiter.join();
+}
+
+template <class Setzen> void Strecken(int breite, int hoehe, const std::vector<figures::Punkt>& p, const Setzen& setzen)
+{
+    const auto band = [&](int y0, int y1) {
+        for (size_t k = 0; k + 1 < p.size(); k += 2)
+            Strecke(breite, y0, y1, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, setzen);
+    };
+    InZweiBaendern(hoehe, p.size(), band);
 }
 
 } // namespace
@@ -711,14 +718,7 @@ void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figu
             }
         }
     };
-    if (p.size() < 8000 || hoehe < 64 || std::thread::hardware_concurrency() < 2) {
-        band(0, hoehe);
-        return;
-    }
-    const int mitte = hoehe / 2;
-    std::thread zweiter([&] { band(mitte, hoehe); });
-    band(0, mitte);
-    zweiter.join();
+    InZweiBaendern(hoehe, p.size(), band);
 }
 
 } // namespace
