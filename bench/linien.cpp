@@ -1,6 +1,7 @@
 // 50000 link lines of a rosette-like figure at 1920x1080: the canvas's batch
 // lines (width 1, straight into the back buffer) against the same lines
-// through QPainter one by one.
+// through QPainter one by one. The batch lines aliased and smooth, at a
+// device-pixel ratio of 1 and 2.
 #include "shell/QtZeichenflaeche.h"
 
 #include <QGuiApplication>
@@ -39,6 +40,8 @@ void BM_LinienDirekt(benchmark::State& state)
 {
     anwendung();
     shell::QtZeichenflaeche f(1920, 1080);
+    f.setzeKantenglaettung(state.range(0) != 0);
+    f.setzeVerhaeltnis(static_cast<int>(state.range(1)));
     const auto p = Rosette();
     f.stift(0x00FFFF, 1, figures::Stiftstil::Durchgezogen);
     for (auto _ : state) {
@@ -62,7 +65,11 @@ void BM_LinienQPainterReferenz(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_LinienDirekt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinienDirekt)
+    ->ArgsProduct({{0, 1}, {1, 2}})
+    ->ArgNames({"glatt", "verhaeltnis"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_LinienQPainterReferenz)->Unit(benchmark::kMillisecond);
 
 } // namespace
