@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -87,6 +87,43 @@ int fehler(const std::string& meldung)
     return 2;
 }
 
+// Well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+// File names are handed on as UTF-8 text: a name with other bytes would be
+// written under another name.
+bool gueltigesUtf8(const std::string& t)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+    const auto* ende = p + t.size();
+    while (p < ende) {
+        const unsigned char c = *p;
+        int folge = 0;
+        unsigned min = 0, wert = 0;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            folge = 1, min = 0x80, wert = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2, min = 0x800, wert = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3, min = 0x10000, wert = c & 0x07;
+        } else {
+            return false;
+        }
+        if (ende - p <= folge)
+            return false;
+        for (int k = 1; k <= folge; ++k) {
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+            wert = (wert << 6) | (p[k] & 0x3F);
+        }
+        if (wert < min || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF))
+            return false;
+        p += folge + 1;
+    }
+    return true;
+}
+
 } // namespace cli
 
 namespace {
@@ -113,6 +150,9 @@ int main(int argc, char** argv)
         hilfe(std::cerr);
         return 2;
     }
+    for (int i = 1; i < argc; ++i)
+        if (!cli::gueltigesUtf8(argv[i]))
+            return cli::fehler("argument " + std::to_string(i) + " is not UTF-8 text (file names and values must be)");
     const std::string befehl = argv[1];
     if (befehl == "--help" || befehl == "-h" || befehl == "help") {
         hilfe(std::cout);
