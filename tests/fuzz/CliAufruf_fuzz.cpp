@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <string>
@@ -120,7 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::cout.clear();
     std::cerr.clear();
 
-    if (ende == 0 && args[1] == "render" && !aus.empty() && !nurHilfe && !QFileInfo(QString::fromStdString(aus)).isFile())
+    // On the disk, not through Qt: a name beginning with ':' is one of Qt's
+    // resources there.
+    if (ende == 0 && args[1] == "render" && !aus.empty() && !nurHilfe && !std::filesystem::is_regular_file(aus))
         std::abort();
 
     // Everything written goes.
