@@ -1,0 +1,157 @@
+#pragma once
+// The canvas's batch lines straight into a 32-bit pixel buffer: aliased
+// one-pixel lines (Strecke, Strecken) and lines in device pixels, aliased or
+// smooth (BandStrecken over Bandstrecke.h), split over two threads by rows.
+
+#include "figures/Zeichenflaeche.h"
+#include "shell/Bandstrecke.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <thread>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace shell {
+namespace stapellinien {
+// floor(a / b) for b > 0.
+inline long long Abrunden(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+// ceil(a / b) for b > 0.
+inline long long Aufrunden(long long a, long long b) { return -Abrunden(-a, b); }
+
+// One width-1 line from (x0, y0) to (x1, y1), both ends included, into an
+// image of `breite` x `hoehe` pixels (one index per pixel, y * breite + x),
+// clipped to it. The pixel of step i along the major axis lies at minor
+// offset q(i) = floor((2 i |d_minor| + d_major - b) / (2 d_major)), the
+// pixel nearest to the ideal line (Bresenham). Where the ideal line passes
+// exactly half-way between two pixels (a run of 2 for a rise of 1), the
+// pixel of the smaller coordinate is taken, as QPainter's one-pixel line
+// does in every direction: b = 1 when the minor coordinate grows along the
+// walk, else 0. The steps whose pixel lies inside are computed beforehand,
+// so the loop only walks them; `setzen(index)` writes one pixel.
+template <class Setzen> void Strecke(int breite, int yOben, int yUnten, int x0, int y0, int x1, int y1, Setzen&& setzen)
+{
+    const bool steil = std::abs(y1 - y0) > std::abs(x1 - x0);
+    // Work along the major axis (u) from its lower end; v is the minor axis.
+    int u0 = steil ? y0 : x0, v0 = steil ? x0 : y0, u1 = steil ? y1 : x1, v1 = steil ? x1 : y1;
+    if (u0 > u1) {
+        std::swap(u0, u1);
+        std::swap(v0, v1);
+    }
+    // Rows yOben .. yUnten - 1 and all columns are inside.
+    const long long uLo = steil ? yOben : 0, uHi = steil ? yUnten : breite;
+    const long long vLo = steil ? 0 : yOben, vHi = steil ? breite : yUnten;
+    const long long du = static_cast<long long>(u1) - u0;
+    const long long dv = std::llabs(static_cast<long long>(v1) - v0);
+    const int sv = v1 >= v0 ? 1 : -1;
+    // Ties towards the smaller coordinate (see above).
+    const long long b = sv > 0 && dv > 0 ? 1 : 0;
+    // Steps i = 0 .. du inside the image along u.
+    long long iA = std::max(0LL, uLo - u0);
+    long long iE = std::min(du, uHi - 1 - u0);
+    if (iA > iE)
+        return;
+    // ... and along v: q(i) within [qMin, qMax].
+    const long long qMin = sv > 0 ? vLo - v0 : v0 - (vHi - 1);
+    const long long qMax = sv > 0 ? vHi - 1 - v0 : v0 - vLo;
+    if (qMax < 0 || qMin > qMax)
+        return;
+    if (dv == 0) {
+        if (qMin > 0)
+            return;
+    } else {
+        const long long zweiDu = 2 * du, zweiDv = 2 * dv;
+        if (qMin > 0)
+            iA = std::max(iA, Aufrunden(zweiDu * qMin - du + b, zweiDv));
+        iE = std::min(iE, Aufrunden(zweiDu * (qMax + 1) - du + b, zweiDv) - 1);
+        if (iA > iE)
+            return;
+    }
+    const long long zweiDu = std::max(2 * du, 1LL);
+    const long long zaehler = 2 * iA * dv + du - b;
+    long long e = zaehler % zweiDu;
+    const long long q = zaehler / zweiDu;
+    const long long u = u0 + iA, v = v0 + sv * q;
+    const long long w = breite;
+    long long index = steil ? u * w + v : v * w + u;
+    const long long schrittU = steil ? w : 1;
+    const long long schrittV = steil ? sv : sv * w;
+    const long long zweiDv = 2 * dv;
+    for (long long n = iE - iA + 1; n > 0; --n) {
+        setzen(static_cast<size_t>(index));
+        index += schrittU;
+        e += zweiDv;
+        // The minor step without a branch: its pattern is as irregular as the slope.
+        const long long weiter = e >= zweiDu ? 1 : 0;
+        e -= weiter * zweiDu;
+        index += weiter * schrittV;
+    }
+}
+
+// band(y0, y1) for rows 0 .. hoehe - 1: in two threads, each with its own
+// half of the rows, when there are many lines (`punkte` points) to draw
+// (each thread writes only its own rows, so the pixels are the same in any
+// order: one colour, one layer).
+template <class Band> void InZweiBaendern(int hoehe, size_t punkte, const Band& band)
+{
+    if (punkte < 8000 || hoehe < 64 || std::thread::hardware_concurrency() < 2) {
+        band(0, hoehe);
+        return;
+    }
+    const int mitte = hoehe / 2;
+    std::thread zweiter([&] { band(mitte, hoehe); });
+    band(0, mitte);
+    zweiter.join();
+}
+
+template <class Setzen> void Strecken(int breite, int hoehe, const std::vector<figures::Punkt>& p, const Setzen& setzen)
+{
+    const auto band = [&](int y0, int y1) {
+        for (size_t k = 0; k + 1 < p.size(); k += 2)
+            Strecke(breite, y0, y1, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, setzen);
+    };
+    InZweiBaendern(hoehe, p.size(), band);
+}
+
+// Many lines of one colour in device pixels (logical points times
+// `verhaeltnis`), split into two bands of rows as Strecken does.
+template <bool Glatt, class Setzen, class SetzenI = KeinIndex>
+void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figures::Punkt>& p, const Setzen& setzen,
+                  const uint32_t* bits = nullptr, const SetzenI& setzenI = {})
+{
+    const long long v = verhaeltnis;
+    // Blending reads each pixel: a long line is a walk through memory
+    // (a row apart per step when steep), so the pixels a few steps ahead are
+    // fetched early.
+    const size_t groesse = static_cast<size_t>(breite) * static_cast<size_t>(hoehe);
+    const auto vorab = [=](int x, int y) {
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(breite) + static_cast<size_t>(x);
+        if (i < groesse)
+            __builtin_prefetch(bits + i, 1);
+    };
+    const auto vorabI = [=](size_t i) {
+        if (i < groesse)
+            __builtin_prefetch(bits + i, 1);
+    };
+    const auto band = [&](int y0, int y1) {
+        for (size_t k = 0; k + 1 < p.size(); k += 2) {
+            const long long x0 = p[k].x * v, y0p = p[k].y * v, x1 = p[k + 1].x * v, y1p = p[k + 1].y * v;
+            if constexpr (!std::is_same_v<SetzenI, KeinIndex>) {
+                // Inside the clip by index, without a test per pixel.
+                BandStreckeSchnell<Glatt>(breite, y0, y1, x0, y0p, x1, y1p, verhaeltnis, setzen,
+                                          Indexschreiber<const SetzenI&, decltype(vorabI)>{setzenI, vorabI});
+            } else if (bits) {
+                BandStrecke<Glatt>(breite, y0, y1, x0, y0p, x1, y1p, verhaeltnis, setzen, vorab);
+            } else {
+                BandStrecke<Glatt>(breite, y0, y1, x0, y0p, x1, y1p, verhaeltnis, setzen);
+            }
+        }
+    };
+    InZweiBaendern(hoehe, p.size(), band);
+}
+
+} // namespace stapellinien
+} // namespace shell
