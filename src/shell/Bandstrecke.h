@@ -145,8 +145,11 @@ void bandstrecke_detail::Band(int breite, int yOben, int yUnten, long long x0, l
         qa = std::max(qa, 0LL);
         if (qa <= qb) {
             if (dv == 0) {
-                jA = iA;
-                jE = iE;
+                // q stays 0: all steps or none.
+                if (qa == 0) {
+                    jA = iA;
+                    jE = iE;
+                }
             } else {
                 const __int128 a = (static_cast<__int128>(qa) * du + dv - 1) / dv;
                 const __int128 e = (static_cast<__int128>(qb + 1) * du + dv - 1) / dv - 1;

@@ -24,17 +24,17 @@ namespace {
 // The colour c laid with coverage a (0 .. 255) over d: per channel
 // (c a + d (255 - a)) / 255, rounded. Works alike on opaque RGB32 pixels
 // and on premultiplied ARGB32 ones (c is opaque: its alpha channel mixes
-// to the coverage laid so far).
+// to the coverage laid so far). The four channels are spread to 16-bit
+// lanes of one 64-bit word and mixed together; no branch, because the
+// coverages of a line follow its slope's irregular pattern.
 inline uint32_t Mischen(uint32_t d, uint32_t c, uint32_t a)
 {
-    if (a >= 255)
-        return c;
-    const uint32_t na = 255 - a;
-    uint32_t rb = (c & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * na + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    uint32_t ag = ((c >> 8) & 0x00FF00FFu) * a + ((d >> 8) & 0x00FF00FFu) * na + 0x00800080u;
-    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-    return rb | ag;
+    constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull;
+    const uint64_t dd = (d & 0x00FF00FFull) | (static_cast<uint64_t>(d & 0xFF00FF00u) << 24);
+    const uint64_t cc = (c & 0x00FF00FFull) | (static_cast<uint64_t>(c & 0xFF00FF00u) << 24);
+    uint64_t x = cc * a + dd * (255 - a) + 0x0080008000800080ull;
+    x = ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
+    return static_cast<uint32_t>(x) | static_cast<uint32_t>(x >> 24);
 }
 
 // The premultiplied pixel q over d (opaque or premultiplied): q + d (255 -

@@ -116,6 +116,10 @@ template <class Setzen> void Strecken(int breite, int hoehe, const std::vector<f
     InZweiBaendern(hoehe, p.size(), band);
 }
 
+// Rows of a strip of smooth lines: about a megabyte of 32-bit pixels, at
+// least 16 rows.
+inline int StreifenHoehe(int breite) { return std::max(16, (1 << 18) / std::max(breite, 1)); }
+
 // Many lines of one colour in device pixels (logical points times
 // `verhaeltnis`), split into two bands of rows as Strecken does.
 template <bool Glatt, class Setzen, class SetzenI = KeinIndex>
@@ -136,9 +140,19 @@ void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figu
         if (i < groesse)
             __builtin_prefetch(bits + i, 1);
     };
-    const auto band = [&](int y0, int y1) {
+    // Smooth lines read every pixel they blend. A thread's rows are walked
+    // in strips of about a megabyte, each strip meeting all lines, so the
+    // pixels a strip's lines blend stay in the core's cache; the lines that
+    // miss a strip are passed over by their rows alone. Aliased lines only
+    // write and gain nothing from it.
+    const int streifen = Glatt ? StreifenHoehe(breite) : hoehe;
+    const long long d = verhaeltnis;
+    const auto streifenZeichnen = [&](int y0, int y1) {
         for (size_t k = 0; k + 1 < p.size(); k += 2) {
             const long long x0 = p[k].x * v, y0p = p[k].y * v, x1 = p[k + 1].x * v, y1p = p[k + 1].y * v;
+            // A line's pixels lie within one pixel plus its width of its ends' rows.
+            if (std::max(y0p, y1p) + d < y0 || std::min(y0p, y1p) - 1 >= y1)
+                continue;
             if constexpr (!std::is_same_v<SetzenI, KeinIndex>) {
                 // Inside the clip by index, without a test per pixel.
                 BandStreckeSchnell<Glatt>(breite, y0, y1, x0, y0p, x1, y1p, verhaeltnis, setzen,
@@ -149,6 +163,10 @@ void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figu
                 BandStrecke<Glatt>(breite, y0, y1, x0, y0p, x1, y1p, verhaeltnis, setzen);
             }
         }
+    };
+    const auto band = [&](int yA, int yE) {
+        for (int y0 = yA; y0 < yE; y0 += streifen)
+            streifenZeichnen(y0, std::min(yE, y0 + streifen));
     };
     InZweiBaendern(hoehe, p.size(), band);
 }

@@ -5,6 +5,7 @@
 #include "figures/ZweiPlaneten.h"
 #include "shell/Bandstrecke.h"
 #include "shell/QtZeichenflaeche.h"
+#include "shell/Stapellinien.h"
 
 #include <QPainter>
 
@@ -159,13 +160,8 @@ TEST(Wulinie, SchnellerWegSchreibtDieselbenPixel)
     using Schreiben = std::vector<std::pair<size_t, uint32_t>>;
     std::mt19937 zufall(17);
     const int breite = 97, hoehe = 83;
-    for (int n = 0; n < 3000; ++n) {
-        const int dicke = 1 + n % 3;
-        const bool glatt = (n / 3) % 2 == 0;
-        const int yOben = (n % 5 == 0) ? static_cast<int>(zufall() % 40) : 0;
-        const int yUnten = (n % 7 == 0) ? yOben + 1 + static_cast<int>(zufall() % 40) : hoehe;
-        const auto koord = [&](int g) { return static_cast<long long>(zufall() % (g * 2 + 40)) - g / 2 - 20; };
-        const long long x0 = koord(breite), y0 = koord(hoehe), x1 = koord(breite), y1 = koord(hoehe);
+    const auto pruefen = [&](long long x0, long long y0, long long x1, long long y1, int dicke, bool glatt,
+                             int yOben, int yUnten) {
         Schreiben einfach, schnell;
         const auto alt = [&](int x, int y, uint32_t a) {
             einfach.emplace_back(static_cast<size_t>(y) * breite + static_cast<size_t>(x), a);
@@ -188,9 +184,76 @@ TEST(Wulinie, SchnellerWegSchreibtDieselbenPixel)
             shell::BandStrecke<false>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, alt);
             shell::BandStreckeSchnell<false>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, neu, schreiber);
         }
+        return std::pair(einfach, schnell);
+    };
+    for (int n = 0; n < 3000; ++n) {
+        const int dicke = 1 + n % 3;
+        const bool glatt = (n / 3) % 2 == 0;
+        const int yOben = (n % 5 == 0) ? static_cast<int>(zufall() % 40) : 0;
+        const int yUnten = (n % 7 == 0) ? yOben + 1 + static_cast<int>(zufall() % 40) : hoehe;
+        const auto koord = [&](int g) { return static_cast<long long>(zufall() % (g * 2 + 40)) - g / 2 - 20; };
+        const long long x0 = koord(breite), y0 = koord(hoehe), x1 = koord(breite), y1 = koord(hoehe);
+        const auto [einfach, schnell] = pruefen(x0, y0, x1, y1, dicke, glatt, yOben, yUnten);
         ASSERT_EQ(einfach, schnell) << "line " << n << ": (" << x0 << "," << y0 << ")-(" << x1 << "," << y1
                                     << ") dicke " << dicke << (glatt ? " smooth" : " aliased") << " rows " << yOben
                                     << ".." << yUnten;
+    }
+    // Lines along an axis on and beside every edge of the clip: those just
+    // outside must not be written (a row above the band belongs to the other
+    // thread; a column left of 0 is the row before's last pixel).
+    const int yOben = 30, yUnten = 60;
+    for (const bool glatt : {true, false})
+        for (int dicke = 1; dicke <= 3; ++dicke)
+            for (const int kante : {yOben, yUnten, 0, breite})
+                for (int k = kante - 4; k <= kante + 3; ++k)
+                    for (const bool waagrecht : {true, false}) {
+                        const auto [einfach, schnell] =
+                            waagrecht ? pruefen(-5, k, breite + 5, k, dicke, glatt, yOben, yUnten)
+                                      : pruefen(k, yOben - 7, k, yUnten + 7, dicke, glatt, yOben, yUnten);
+                        ASSERT_EQ(einfach, schnell) << (waagrecht ? "row " : "column ") << k << " dicke " << dicke
+                                                    << (glatt ? " smooth" : " aliased");
+                    }
+}
+
+TEST(Wulinie, StreifenMischenJedesPixelWieEinGang)
+{
+    // Smooth batch lines run in strips of rows (and two threads): every
+    // pixel must get the same lines' coverages in the same order as one walk
+    // of all lines over the whole picture. The "blend" here is a hash that
+    // depends on the order; lines cross strip and thread borders, run along
+    // them and outside, at ratio 1 and 2.
+    const int breite = 2048, hoehe = 300; // strips of 128 rows
+    ASSERT_EQ(shell::stapellinien::StreifenHoehe(breite), 128);
+    std::mt19937 zufall(23);
+    for (const int verhaeltnis : {1, 2}) {
+        const int b = breite / verhaeltnis, h = hoehe / verhaeltnis;
+        std::vector<Punkt> p;
+        for (int i = 0; i < 9000; ++i)
+            p.push_back({static_cast<int>(zufall() % (b + 60)) - 30, static_cast<int>(zufall() % (h + 60)) - 30});
+        // Horizontal lines on the rows around a strip border.
+        for (int y = 126 / verhaeltnis; y < 131 / verhaeltnis + 1; ++y) {
+            p.push_back({-5, y});
+            p.push_back({b + 5, y});
+        }
+        std::vector<uint32_t> streifen(static_cast<size_t>(breite) * hoehe, 1), gang(streifen);
+        const auto mischen = [](uint32_t& z, uint32_t a) { z = z * 2654435761u + a + 1; };
+        const auto setzen = [&](int x, int y, uint32_t a) {
+            mischen(streifen[static_cast<size_t>(y) * breite + static_cast<size_t>(x)], a);
+        };
+        const auto setzenI = [&](size_t i, uint32_t a) { mischen(streifen[i], a); };
+        shell::stapellinien::BandStrecken<true>(breite, hoehe, verhaeltnis, p, setzen, streifen.data(), setzenI);
+        for (size_t k = 0; k + 1 < p.size(); k += 2)
+            shell::BandStrecke<true>(
+                breite, 0, hoehe, static_cast<long long>(p[k].x) * verhaeltnis,
+                static_cast<long long>(p[k].y) * verhaeltnis, static_cast<long long>(p[k + 1].x) * verhaeltnis,
+                static_cast<long long>(p[k + 1].y) * verhaeltnis, verhaeltnis, [&](int x, int y, uint32_t a) {
+                    mischen(gang[static_cast<size_t>(y) * breite + static_cast<size_t>(x)], a);
+                });
+        size_t anders = 0;
+        for (size_t i = 0; i < gang.size(); ++i)
+            anders += streifen[i] != gang[i] ? 1 : 0;
+        EXPECT_EQ(anders, 0U) << "ratio " << verhaeltnis;
+        EXPECT_NE(gang, std::vector<uint32_t>(gang.size(), 1));
     }
 }
 
