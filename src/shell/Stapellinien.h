@@ -1,7 +1,7 @@
 #pragma once
 // The canvas's batch lines straight into a 32-bit pixel buffer: aliased
 // one-pixel lines (Strecke, Strecken) and lines in device pixels, aliased or
-// smooth (BandStrecken over Bandstrecke.h), split over two threads by rows.
+// smooth (BandStrecken over Bandstrecke.h), split over the cores by rows.
 
 #include "figures/Zeichenflaeche.h"
 #include "shell/Bandstrecke.h"
@@ -91,20 +91,25 @@ template <class Setzen> void Strecke(int breite, int yOben, int yUnten, int x0, 
     }
 }
 
-// band(y0, y1) for rows 0 .. hoehe - 1: in two threads, each with its own
-// half of the rows, when there are many lines (`punkte` points) to draw
-// (each thread writes only its own rows, so the pixels are the same in any
-// order: one colour, one layer).
-template <class Band> void InZweiBaendern(int hoehe, size_t punkte, const Band& band)
+// band(y0, y1) for rows 0 .. hoehe - 1: in one thread per core (up to 8),
+// each with its own band of rows, when there are many lines (`punkte`
+// points) to draw (each thread writes only its own rows, so the pixels are
+// the same in any order: one colour, one layer).
+template <class Band> void InBaendern(int hoehe, size_t punkte, const Band& band)
 {
-    if (punkte < 8000 || hoehe < 64 || std::thread::hardware_concurrency() < 2) {
+    const int kerne = static_cast<int>(std::min(8U, std::thread::hardware_concurrency()));
+    const int n = std::min(kerne, hoehe / 32);
+    if (punkte < 8000 || n < 2) {
         band(0, hoehe);
         return;
     }
-    const int mitte = hoehe / 2;
-    std::thread zweiter([&] { band(mitte, hoehe); });
-    band(0, mitte);
-    zweiter.join();
+    std::vector<std::thread> weitere;
+    weitere.reserve(static_cast<size_t>(n - 1));
+    for (int k = 1; k < n; ++k)
+        weitere.emplace_back([&band, hoehe, n, k] { band(hoehe * k / n, hoehe * (k + 1) / n); });
+    band(0, hoehe / n);
+    for (std::thread& t : weitere)
+        t.join();
 }
 
 template <class Setzen> void Strecken(int breite, int hoehe, const std::vector<figures::Punkt>& p, const Setzen& setzen)
@@ -113,7 +118,7 @@ template <class Setzen> void Strecken(int breite, int hoehe, const std::vector<f
         for (size_t k = 0; k + 1 < p.size(); k += 2)
             Strecke(breite, y0, y1, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, setzen);
     };
-    InZweiBaendern(hoehe, p.size(), band);
+    InBaendern(hoehe, p.size(), band);
 }
 
 // Rows of a strip of smooth lines: about a megabyte of 32-bit pixels, at
@@ -121,7 +126,7 @@ template <class Setzen> void Strecken(int breite, int hoehe, const std::vector<f
 inline int StreifenHoehe(int breite) { return std::max(16, (1 << 18) / std::max(breite, 1)); }
 
 // Many lines of one colour in device pixels (logical points times
-// `verhaeltnis`), split into two bands of rows as Strecken does.
+// `verhaeltnis`), split into bands of rows as Strecken does.
 template <bool Glatt, class Setzen, class SetzenI = KeinIndex>
 void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figures::Punkt>& p, const Setzen& setzen,
                   const uint32_t* bits = nullptr, const SetzenI& setzenI = {})
@@ -168,7 +173,7 @@ void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figu
         for (int y0 = yA; y0 < yE; y0 += streifen)
             streifenZeichnen(y0, std::min(yE, y0 + streifen));
     };
-    InZweiBaendern(hoehe, p.size(), band);
+    InBaendern(hoehe, p.size(), band);
 }
 
 } // namespace stapellinien
