@@ -35,12 +35,21 @@ struct KeinVorab {
 // may lie outside).
 // No writer by index: every step goes through `setzen(x, y, coverage)`.
 struct KeinIndex {};
+// No fetching ahead by index.
+struct KeinVorabI {
+    void operator()(size_t) const {}
+};
+// No writer of pairs: each pixel of a smooth width-1 step goes alone.
+struct KeinPaar {};
 
 // The writer by index of BandStreckeSchnell: `setzen(index, coverage)` and
-// `vorab(index)` with index = y * breite + x.
-template <class SetzenI, class VorabI> struct Indexschreiber {
+// `vorab(index)` with index = y * breite + x; optionally `paar(i, j, w)`
+// for the two pixels of a smooth width-1 step, i with coverage 255 - w and
+// j with w (i != j), in one go.
+template <class SetzenI, class VorabI, class PaarI = KeinPaar> struct Indexschreiber {
     SetzenI setzen;
     VorabI vorab;
+    PaarI paar;
 };
 
 namespace bandstrecke_detail {
@@ -59,14 +68,18 @@ void BandStrecke(int breite, int yOben, int yUnten, long long x0, long long y0, 
 // The same pixels as BandStrecke, faster: the steps whose pixels all lie
 // well inside the clip go straight to `schnell` by index, without a test per
 // pixel; only the steps near the clip's edges go through `setzen`.
-template <bool Glatt, class Setzen, class SetzenI, class VorabI>
+template <bool Glatt, class Setzen, class SetzenI, class VorabI, class PaarI>
 void BandStreckeSchnell(int breite, int yOben, int yUnten, long long x0, long long y0, long long x1, long long y1,
-                        int dicke, Setzen&& setzen, const Indexschreiber<SetzenI, VorabI>& schnell)
+                        int dicke, Setzen&& setzen, const Indexschreiber<SetzenI, VorabI, PaarI>& schnell)
 {
-    const auto vorab = [&](int x, int y) {
-        schnell.vorab(static_cast<size_t>(y) * static_cast<size_t>(breite) + static_cast<size_t>(x));
-    };
-    bandstrecke_detail::Band<Glatt>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, setzen, vorab, schnell);
+    if constexpr (std::is_same_v<std::decay_t<VorabI>, KeinVorabI>) {
+        bandstrecke_detail::Band<Glatt>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, setzen, KeinVorab{}, schnell);
+    } else {
+        const auto vorab = [&](int x, int y) {
+            schnell.vorab(static_cast<size_t>(y) * static_cast<size_t>(breite) + static_cast<size_t>(x));
+        };
+        bandstrecke_detail::Band<Glatt>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, setzen, vorab, schnell);
+    }
 }
 
 template <bool Glatt, class Setzen, class Vorab, class Schnell>
@@ -128,9 +141,10 @@ void bandstrecke_detail::Band(int breite, int yOben, int yUnten, long long x0, l
     const long long duS = std::max(du, 1LL);
     // The step kVoraus ahead, for `vorab`: its minor offset by the same
     // recurrence.
+    constexpr bool mitVorab = !std::is_same_v<std::decay_t<Vorab>, KeinVorab>;
     constexpr long long kVoraus = 12;
     long long qV = q, rV = r;
-    for (int k = 0; k < kVoraus; ++k) {
+    for (int k = 0; k < (mitVorab ? kVoraus : 0); ++k) {
         rV += dv;
         const long long weiter = rV >= duS ? 1 : 0;
         rV -= weiter * duS;
@@ -165,7 +179,7 @@ void bandstrecke_detail::Band(int breite, int yOben, int yUnten, long long x0, l
     long long i = iA;
     const auto schritt = [&](long long j) {
         const long long u = u0 + j;
-        {
+        if constexpr (mitVorab) {
             const long long uV = u + kVoraus, vV = v0 + sv * qV;
             if (steil)
                 vorab(static_cast<int>(vV), static_cast<int>(uV));
@@ -224,13 +238,18 @@ void bandstrecke_detail::Band(int breite, int yOben, int yUnten, long long x0, l
             long long index = steil ? u * W + basis : basis * W + u;
             long long indexV = index + kVoraus * schrittU + (qV - q) * schrittV;
             for (; i <= jE; ++i) {
-                schnell.vorab(static_cast<size_t>(indexV));
+                if constexpr (mitVorab)
+                    schnell.vorab(static_cast<size_t>(indexV));
                 const auto w = static_cast<uint32_t>(kurz ? (static_cast<uint64_t>(r) * kehr) >> 24
                                                           : static_cast<uint64_t>(static_cast<__int128>(r) * 255 / du));
                 if constexpr (Glatt) {
                     if (d == 1) {
-                        schnell.setzen(static_cast<size_t>(index), 255 - w);
-                        schnell.setzen(static_cast<size_t>(index + schrittV), w);
+                        if constexpr (!std::is_same_v<std::decay_t<decltype(schnell.paar)>, KeinPaar>) {
+                            schnell.paar(static_cast<size_t>(index), static_cast<size_t>(index + schrittV), w);
+                        } else {
+                            schnell.setzen(static_cast<size_t>(index), 255 - w);
+                            schnell.setzen(static_cast<size_t>(index + schrittV), w);
+                        }
                     } else {
                         long long lo = index;
                         uint32_t aLo = 255 - w, aHi = w;
@@ -255,12 +274,14 @@ void bandstrecke_detail::Band(int breite, int yOben, int yUnten, long long x0, l
                 r -= weiter * duS;
                 q += weiter;
                 index += weiter * schrittV;
-                indexV += schrittU;
-                rV += dv;
-                const long long weiterV = rV >= duS ? 1 : 0;
-                rV -= weiterV * duS;
-                qV += weiterV;
-                indexV += weiterV * schrittV;
+                if constexpr (mitVorab) {
+                    indexV += schrittU;
+                    rV += dv;
+                    const long long weiterV = rV >= duS ? 1 : 0;
+                    rV -= weiterV * duS;
+                    qV += weiterV;
+                    indexV += weiterV * schrittV;
+                }
             }
         }
     }

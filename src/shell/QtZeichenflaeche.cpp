@@ -13,6 +13,10 @@
 #include <array>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -35,6 +39,32 @@ inline uint32_t Mischen(uint32_t d, uint32_t c, uint32_t a)
     uint64_t x = cc * a + dd * (255 - a) + 0x0080008000800080ull;
     x = ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
     return static_cast<uint32_t>(x) | static_cast<uint32_t>(x >> 24);
+}
+
+// The two pixels of a smooth width-1 step at once: bits[i] gets c with
+// coverage 255 - w, bits[j] with w, by Mischen's rule (the same values).
+// With SSE2 both go through one register of eight 16-bit lanes.
+inline void MischenPaar(uint32_t* bits, size_t i, size_t j, uint32_t c, uint32_t w)
+{
+#if defined(__SSE2__)
+    const __m128i null = _mm_setzero_si128();
+    const __m128i d = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(bits[i])), _mm_cvtsi32_si128(static_cast<int>(bits[j]))),
+        null);
+    const __m128i farbe = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c)), null);
+    // 255 - w = w ^ 255 for w in 0 .. 255: the lanes of i, then those of j.
+    const __m128i a = _mm_xor_si128(_mm_set1_epi16(static_cast<short>(w)), _mm_set_epi16(0, 0, 0, 0, 255, 255, 255, 255));
+    const __m128i na = _mm_xor_si128(a, _mm_set1_epi16(255));
+    // Lanes up to 255 * 255 + 128 + 254: unsigned 16-bit arithmetic suffices.
+    __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(farbe, a), _mm_mullo_epi16(d, na)), _mm_set1_epi16(128));
+    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    x = _mm_packus_epi16(x, x);
+    bits[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(x));
+    bits[j] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 4)));
+#else
+    bits[i] = Mischen(bits[i], c, 255 - w);
+    bits[j] = Mischen(bits[j], c, w);
+#endif
 }
 
 // The premultiplied pixel q over d (opaque or premultiplied): q + d (255 -
@@ -615,7 +645,8 @@ void QtZeichenflaeche::linien(const std::vector<figures::Punkt>& punkte)
                 BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits);
             } else {
                 const auto setzenI = [=](size_t i, uint32_t a) { bits[i] = Mischen(bits[i], farbe, a); };
-                BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits, setzenI);
+                const auto paarI = [=](size_t i, size_t j, uint32_t a) { MischenPaar(bits, i, j, farbe, a); };
+                BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits, setzenI, paarI);
             }
         } else if (glatt) {
             auto* bits = reinterpret_cast<uint32_t*>(bild_.bits());
@@ -624,7 +655,8 @@ void QtZeichenflaeche::linien(const std::vector<figures::Punkt>& punkte)
                 z = Mischen(z, farbe, a);
             };
             const auto setzenI = [=](size_t i, uint32_t a) { bits[i] = Mischen(bits[i], farbe, a); };
-            BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits, setzenI);
+            const auto paarI = [=](size_t i, size_t j, uint32_t a) { MischenPaar(bits, i, j, farbe, a); };
+            BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits, setzenI, paarI);
         } else if (imCache_) {
             // Aliased, wider than one device pixel: by the layer rule.
             auto* bits = reinterpret_cast<uint32_t*>(cache_.bits());

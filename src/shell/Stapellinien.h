@@ -127,14 +127,16 @@ inline int StreifenHoehe(int breite) { return std::max(16, (1 << 18) / std::max(
 
 // Many lines of one colour in device pixels (logical points times
 // `verhaeltnis`), split into bands of rows as Strecken does.
-template <bool Glatt, class Setzen, class SetzenI = KeinIndex>
+// `paarI`, if given, writes the two pixels of a smooth width-1 step by index
+// in one go (see Indexschreiber).
+template <bool Glatt, class Setzen, class SetzenI = KeinIndex, class PaarI = KeinPaar>
 void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figures::Punkt>& p, const Setzen& setzen,
-                  const uint32_t* bits = nullptr, const SetzenI& setzenI = {})
+                  const uint32_t* bits = nullptr, const SetzenI& setzenI = {}, const PaarI& paarI = {})
 {
     const long long v = verhaeltnis;
-    // Blending reads each pixel: a long line is a walk through memory
-    // (a row apart per step when steep), so the pixels a few steps ahead are
-    // fetched early.
+    // A long aliased line is a walk through memory (a row apart per step
+    // when steep), so the pixels a few steps ahead are fetched early. Smooth
+    // lines, drawn in strips that stay in the cache (below), need not.
     const size_t groesse = static_cast<size_t>(breite) * static_cast<size_t>(hoehe);
     const auto vorab = [=](int x, int y) {
         const size_t i = static_cast<size_t>(y) * static_cast<size_t>(breite) + static_cast<size_t>(x);
@@ -158,11 +160,14 @@ void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figu
             // A line's pixels lie within one pixel plus its width of its ends' rows.
             if (std::max(y0p, y1p) + d < y0 || std::min(y0p, y1p) - 1 >= y1)
                 continue;
-            if constexpr (!std::is_same_v<SetzenI, KeinIndex>) {
+            if constexpr (!std::is_same_v<SetzenI, KeinIndex> && Glatt) {
                 // Inside the clip by index, without a test per pixel.
                 BandStreckeSchnell<Glatt>(breite, y0, y1, x0, y0p, x1, y1p, verhaeltnis, setzen,
-                                          Indexschreiber<const SetzenI&, decltype(vorabI)>{setzenI, vorabI});
-            } else if (bits) {
+                                          Indexschreiber<const SetzenI&, KeinVorabI, const PaarI&>{setzenI, {}, paarI});
+            } else if constexpr (!std::is_same_v<SetzenI, KeinIndex>) {
+                BandStreckeSchnell<Glatt>(breite, y0, y1, x0, y0p, x1, y1p, verhaeltnis, setzen,
+                                          Indexschreiber<const SetzenI&, decltype(vorabI)>{setzenI, vorabI, {}});
+            } else if (bits && !Glatt) {
                 BandStrecke<Glatt>(breite, y0, y1, x0, y0p, x1, y1p, verhaeltnis, setzen, vorab);
             } else {
                 BandStrecke<Glatt>(breite, y0, y1, x0, y0p, x1, y1p, verhaeltnis, setzen);

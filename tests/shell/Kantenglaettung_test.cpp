@@ -176,15 +176,28 @@ TEST(Wulinie, SchnellerWegSchreibtDieselbenPixel)
             schnell.emplace_back(i, a);
         };
         const auto vorab = [](size_t) {};
-        const shell::Indexschreiber<decltype(neuI), decltype(vorab)> schreiber{neuI, vorab};
+        const shell::Indexschreiber<decltype(neuI), decltype(vorab)> schreiber{neuI, vorab, {}};
+        // The same with the two pixels of a smooth width-1 step in one call,
+        // and without fetching ahead.
+        const auto paarI = [&](size_t i, size_t j, uint32_t w) {
+            neuI(i, 255 - w);
+            neuI(j, w);
+        };
+        const shell::Indexschreiber<decltype(neuI), shell::KeinVorabI, decltype(paarI)> paarweise{neuI, {}, paarI};
+        Schreiben gepaart;
         if (glatt) {
             shell::BandStrecke<true>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, alt);
             shell::BandStreckeSchnell<true>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, neu, schreiber);
+            std::swap(schnell, gepaart);
+            shell::BandStreckeSchnell<true>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, neu, paarweise);
         } else {
             shell::BandStrecke<false>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, alt);
             shell::BandStreckeSchnell<false>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, neu, schreiber);
+            std::swap(schnell, gepaart);
+            shell::BandStreckeSchnell<false>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, neu, paarweise);
         }
-        return std::pair(einfach, schnell);
+        std::swap(schnell, gepaart);
+        return std::tuple(einfach, schnell, gepaart);
     };
     for (int n = 0; n < 3000; ++n) {
         const int dicke = 1 + n % 3;
@@ -193,7 +206,8 @@ TEST(Wulinie, SchnellerWegSchreibtDieselbenPixel)
         const int yUnten = (n % 7 == 0) ? yOben + 1 + static_cast<int>(zufall() % 40) : hoehe;
         const auto koord = [&](int g) { return static_cast<long long>(zufall() % (g * 2 + 40)) - g / 2 - 20; };
         const long long x0 = koord(breite), y0 = koord(hoehe), x1 = koord(breite), y1 = koord(hoehe);
-        const auto [einfach, schnell] = pruefen(x0, y0, x1, y1, dicke, glatt, yOben, yUnten);
+        const auto [einfach, schnell, gepaart] = pruefen(x0, y0, x1, y1, dicke, glatt, yOben, yUnten);
+        ASSERT_EQ(einfach, gepaart) << "line " << n << " in pairs";
         ASSERT_EQ(einfach, schnell) << "line " << n << ": (" << x0 << "," << y0 << ")-(" << x1 << "," << y1
                                     << ") dicke " << dicke << (glatt ? " smooth" : " aliased") << " rows " << yOben
                                     << ".." << yUnten;
@@ -207,11 +221,12 @@ TEST(Wulinie, SchnellerWegSchreibtDieselbenPixel)
             for (const int kante : {yOben, yUnten, 0, breite})
                 for (int k = kante - 4; k <= kante + 3; ++k)
                     for (const bool waagrecht : {true, false}) {
-                        const auto [einfach, schnell] =
+                        const auto [einfach, schnell, gepaart] =
                             waagrecht ? pruefen(-5, k, breite + 5, k, dicke, glatt, yOben, yUnten)
                                       : pruefen(k, yOben - 7, k, yUnten + 7, dicke, glatt, yOben, yUnten);
                         ASSERT_EQ(einfach, schnell) << (waagrecht ? "row " : "column ") << k << " dicke " << dicke
                                                     << (glatt ? " smooth" : " aliased");
+                        ASSERT_EQ(einfach, gepaart) << (waagrecht ? "row " : "column ") << k << " in pairs";
                     }
 }
 
