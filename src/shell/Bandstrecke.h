@@ -237,6 +237,7 @@ void bandstrecke_detail::Band(int breite, int yOben, int yUnten, long long x0, l
             const long long u = u0 + i;
             long long index = steil ? u * W + basis : basis * W + u;
             long long indexV = index + kVoraus * schrittU + (qV - q) * schrittV;
+            constexpr bool mitPaar = !std::is_same_v<std::decay_t<decltype(schnell.paar)>, KeinPaar>;
             for (; i <= jE; ++i) {
                 if constexpr (mitVorab)
                     schnell.vorab(static_cast<size_t>(indexV));
@@ -244,7 +245,7 @@ void bandstrecke_detail::Band(int breite, int yOben, int yUnten, long long x0, l
                                                           : static_cast<uint64_t>(static_cast<__int128>(r) * 255 / du));
                 if constexpr (Glatt) {
                     if (d == 1) {
-                        if constexpr (!std::is_same_v<std::decay_t<decltype(schnell.paar)>, KeinPaar>) {
+                        if constexpr (mitPaar) {
                             schnell.paar(static_cast<size_t>(index), static_cast<size_t>(index + schrittV), w);
                         } else {
                             schnell.setzen(static_cast<size_t>(index), 255 - w);
@@ -258,10 +259,20 @@ void bandstrecke_detail::Band(int breite, int yOben, int yUnten, long long x0, l
                             aLo = w;
                             aHi = 255 - w;
                         }
-                        schnell.setzen(static_cast<size_t>(lo), aLo);
-                        for (long long k = 1; k < d; ++k)
-                            schnell.setzen(static_cast<size_t>(lo + k * einsV), 255);
-                        schnell.setzen(static_cast<size_t>(lo + d * einsV), aHi);
+                        if constexpr (mitPaar) {
+                            // The two edge pixels together (the pair's first gets 255 - w).
+                            if (aLo == 255 - w)
+                                schnell.paar(static_cast<size_t>(lo), static_cast<size_t>(lo + d * einsV), w);
+                            else
+                                schnell.paar(static_cast<size_t>(lo + d * einsV), static_cast<size_t>(lo), w);
+                            for (long long k = 1; k < d; ++k)
+                                schnell.setzen(static_cast<size_t>(lo + k * einsV), 255);
+                        } else {
+                            schnell.setzen(static_cast<size_t>(lo), aLo);
+                            for (long long k = 1; k < d; ++k)
+                                schnell.setzen(static_cast<size_t>(lo + k * einsV), 255);
+                            schnell.setzen(static_cast<size_t>(lo + d * einsV), aHi);
+                        }
                     }
                 } else {
                     const long long lo = index + (w >= 128 ? schrittV : 0);

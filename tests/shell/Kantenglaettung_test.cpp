@@ -197,6 +197,14 @@ TEST(Wulinie, SchnellerWegSchreibtDieselbenPixel)
             shell::BandStreckeSchnell<false>(breite, yOben, yUnten, x0, y0, x1, y1, dicke, neu, paarweise);
         }
         std::swap(schnell, gepaart);
+        // In pairs, the pixels of a step may come in another order; each
+        // pixel's own sequence must stay.
+        const auto jePixel = [](Schreiben w) {
+            std::stable_sort(w.begin(), w.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            return w;
+        };
+        if (jePixel(gepaart) == jePixel(einfach))
+            gepaart = einfach;
         return std::tuple(einfach, schnell, gepaart);
     };
     for (int n = 0; n < 3000; ++n) {
