@@ -202,13 +202,10 @@ void bandstrecke_detail::Band(int breite, int yOben, int yUnten, long long x0, l
             } else {
                 // The band [v, v + d) with v = basis + sv w / 255 split over
                 // the pixels it crosses.
-                long long lo = basis;
-                uint32_t aLo = 255 - w, aHi = w;
-                if (sv < 0 && w > 0) {
-                    lo = basis - 1;
-                    aLo = w;
-                    aHi = 255 - w;
-                }
+                // Falling, v lies in pixel basis - 1 (with a coverage of 0
+                // when w is 0: then the band fills basis .. basis + d - 1).
+                const long long lo = sv < 0 ? basis - 1 : basis;
+                const uint32_t aLo = sv < 0 ? w : 255 - w, aHi = 255 - aLo;
                 pixel(u, lo, aLo);
                 for (long long k = 1; k < d; ++k)
                     pixel(u, lo + k, 255);
@@ -252,16 +249,11 @@ void bandstrecke_detail::Band(int breite, int yOben, int yUnten, long long x0, l
                             schnell.setzen(static_cast<size_t>(index + schrittV), w);
                         }
                     } else {
-                        long long lo = index;
-                        uint32_t aLo = 255 - w, aHi = w;
-                        if (sv < 0 && w > 0) {
-                            lo = index - einsV;
-                            aLo = w;
-                            aHi = 255 - w;
-                        }
+                        const long long lo = sv < 0 ? index - einsV : index;
+                        const uint32_t aLo = sv < 0 ? w : 255 - w, aHi = 255 - aLo;
                         if constexpr (mitPaar) {
                             // The two edge pixels together (the pair's first gets 255 - w).
-                            if (aLo == 255 - w)
+                            if (sv > 0)
                                 schnell.paar(static_cast<size_t>(lo), static_cast<size_t>(lo + d * einsV), w);
                             else
                                 schnell.paar(static_cast<size_t>(lo + d * einsV), static_cast<size_t>(lo), w);
