@@ -112,18 +112,34 @@ template <class Band> void InBaendern(int hoehe, size_t punkte, const Band& band
         t.join();
 }
 
-template <class Setzen> void Strecken(int breite, int hoehe, const std::vector<figures::Punkt>& p, const Setzen& setzen)
+// Rows of a strip: about a megabyte of 32-bit pixels, at least 16 rows.
+inline int StreifenHoehe(int breite) { return std::max(16, (1 << 18) / std::max(breite, 1)); }
+
+// streifen(y0, y1) for rows 0 .. hoehe - 1, in bands of rows as InBaendern
+// gives them, each band walked in strips of StreifenHoehe rows: every strip
+// meets all lines, so the pixels its lines touch stay in the core's cache
+// (a steep line steps a row, a new cache line, per pixel), and the lines
+// that miss a strip are passed over by their rows alone. A pixel lies in one
+// strip, so it still gets the lines in their order.
+template <class Streifen> void InStreifen(int breite, int hoehe, size_t punkte, const Streifen& streifen)
 {
-    const auto band = [&](int y0, int y1) {
-        for (size_t k = 0; k + 1 < p.size(); k += 2)
-            Strecke(breite, y0, y1, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, setzen);
-    };
-    InBaendern(hoehe, p.size(), band);
+    const int h = StreifenHoehe(breite);
+    InBaendern(hoehe, punkte, [&](int yA, int yE) {
+        for (int y0 = yA; y0 < yE; y0 += h)
+            streifen(y0, std::min(yE, y0 + h));
+    });
 }
 
-// Rows of a strip of smooth lines: about a megabyte of 32-bit pixels, at
-// least 16 rows.
-inline int StreifenHoehe(int breite) { return std::max(16, (1 << 18) / std::max(breite, 1)); }
+template <class Setzen> void Strecken(int breite, int hoehe, const std::vector<figures::Punkt>& p, const Setzen& setzen)
+{
+    InStreifen(breite, hoehe, p.size(), [&](int y0, int y1) {
+        for (size_t k = 0; k + 1 < p.size(); k += 2) {
+            if (std::max(p[k].y, p[k + 1].y) < y0 || std::min(p[k].y, p[k + 1].y) >= y1)
+                continue;
+            Strecke(breite, y0, y1, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, setzen);
+        }
+    });
+}
 
 // Many lines of one colour in device pixels (logical points times
 // `verhaeltnis`), split into bands of rows as Strecken does.
@@ -134,9 +150,10 @@ void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figu
                   const uint32_t* bits = nullptr, const SetzenI& setzenI = {}, const PaarI& paarI = {})
 {
     const long long v = verhaeltnis;
-    // A long aliased line is a walk through memory (a row apart per step
-    // when steep), so the pixels a few steps ahead are fetched early. Smooth
-    // lines, drawn in strips that stay in the cache (below), need not.
+    // A long aliased line at a ratio of 2 or more is a walk through memory
+    // (rows apart per step when steep): the pixels a few steps ahead are
+    // fetched early. Smooth lines, which read what they blend, gain nothing
+    // from it within a strip.
     const size_t groesse = static_cast<size_t>(breite) * static_cast<size_t>(hoehe);
     const auto vorab = [=](int x, int y) {
         const size_t i = static_cast<size_t>(y) * static_cast<size_t>(breite) + static_cast<size_t>(x);
@@ -147,14 +164,8 @@ void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figu
         if (i < groesse)
             __builtin_prefetch(bits + i, 1);
     };
-    // Smooth lines read every pixel they blend. A thread's rows are walked
-    // in strips of about a megabyte, each strip meeting all lines, so the
-    // pixels a strip's lines blend stay in the core's cache; the lines that
-    // miss a strip are passed over by their rows alone. Aliased lines only
-    // write and gain nothing from it.
-    const int streifen = Glatt ? StreifenHoehe(breite) : hoehe;
     const long long d = verhaeltnis;
-    const auto streifenZeichnen = [&](int y0, int y1) {
+    InStreifen(breite, hoehe, p.size(), [&](int y0, int y1) {
         for (size_t k = 0; k + 1 < p.size(); k += 2) {
             const long long x0 = p[k].x * v, y0p = p[k].y * v, x1 = p[k + 1].x * v, y1p = p[k + 1].y * v;
             // A line's pixels lie within one pixel plus its width of its ends' rows.
@@ -173,12 +184,7 @@ void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figu
                 BandStrecke<Glatt>(breite, y0, y1, x0, y0p, x1, y1p, verhaeltnis, setzen);
             }
         }
-    };
-    const auto band = [&](int yA, int yE) {
-        for (int y0 = yA; y0 < yE; y0 += streifen)
-            streifenZeichnen(y0, std::min(yE, y0 + streifen));
-    };
-    InBaendern(hoehe, p.size(), band);
+    });
 }
 
 } // namespace stapellinien

@@ -240,7 +240,7 @@ TEST(Wulinie, SchnellerWegSchreibtDieselbenPixel)
 
 TEST(Wulinie, StreifenMischenJedesPixelWieEinGang)
 {
-    // Smooth batch lines run in strips of rows (and two threads): every
+    // Batch lines run in strips of rows (and a thread per core): every
     // pixel must get the same lines' coverages in the same order as one walk
     // of all lines over the whole picture. The "blend" here is a hash that
     // depends on the order; lines cross strip and thread borders, run along
@@ -277,6 +277,16 @@ TEST(Wulinie, StreifenMischenJedesPixelWieEinGang)
             anders += streifen[i] != gang[i] ? 1 : 0;
         EXPECT_EQ(anders, 0U) << "ratio " << verhaeltnis;
         EXPECT_NE(gang, std::vector<uint32_t>(gang.size(), 1));
+        if (verhaeltnis != 1)
+            continue;
+        // The aliased one-pixel lines alike.
+        std::vector<uint32_t> alias(gang.size(), 1), aliasGang(gang.size(), 1);
+        shell::stapellinien::Strecken(breite, hoehe, p, [&](size_t i) { mischen(alias[i], 0); });
+        for (size_t k = 0; k + 1 < p.size(); k += 2)
+            shell::stapellinien::Strecke(breite, 0, hoehe, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y,
+                                         [&](size_t i) { mischen(aliasGang[i], 0); });
+        EXPECT_TRUE(alias == aliasGang);
+        EXPECT_NE(aliasGang, std::vector<uint32_t>(gang.size(), 1));
     }
 }
 
