@@ -235,6 +235,16 @@ void bandstrecke_detail::Band(int breite, int yOben, int yUnten, long long x0, l
             long long index = steil ? u * W + basis : basis * W + u;
             long long indexV = index + kVoraus * schrittU + (qV - q) * schrittV;
             constexpr bool mitPaar = !std::is_same_v<std::decay_t<decltype(schnell.paar)>, KeinPaar>;
+            // One step along the major axis: the minor offset q, its
+            // remainder r and the index follow without a branch.
+            const auto weiter = [&](long long& rr, long long& qq, long long& ii) {
+                ii += schrittU;
+                rr += dv;
+                const long long uebertrag = rr >= duS ? 1 : 0;
+                rr -= uebertrag * duS;
+                qq += uebertrag;
+                ii += uebertrag * schrittV;
+            };
             for (; i <= jE; ++i) {
                 if constexpr (mitVorab)
                     schnell.vorab(static_cast<size_t>(indexV));
@@ -271,20 +281,9 @@ void bandstrecke_detail::Band(int breite, int yOben, int yUnten, long long x0, l
                     for (long long k = 0; k < d; ++k)
                         schnell.setzen(static_cast<size_t>(lo + k * einsV), 255);
                 }
-                index += schrittU;
-                r += dv;
-                const long long weiter = r >= duS ? 1 : 0;
-                r -= weiter * duS;
-                q += weiter;
-                index += weiter * schrittV;
-                if constexpr (mitVorab) {
-                    indexV += schrittU;
-                    rV += dv;
-                    const long long weiterV = rV >= duS ? 1 : 0;
-                    rV -= weiterV * duS;
-                    qV += weiterV;
-                    indexV += weiterV * schrittV;
-                }
+                weiter(r, q, index);
+                if constexpr (mitVorab)
+                    weiter(rV, qV, indexV);
             }
         }
     }
