@@ -41,29 +41,58 @@ inline uint32_t Mischen(uint32_t d, uint32_t c, uint32_t a)
     return static_cast<uint32_t>(x) | static_cast<uint32_t>(x >> 24);
 }
 
-// The two pixels of a smooth width-1 step at once: bits[i] gets c with
-// coverage 255 - w, bits[j] with w, by Mischen's rule (the same values).
-// With SSE2 both go through one register of eight 16-bit lanes.
-inline void MischenPaar(uint32_t* bits, size_t i, size_t j, uint32_t c, uint32_t w)
+} // namespace
+
+#if defined(__SSE2__)
+// The colour's terms of the blend of a pair (see MischenPaar), for each w:
+// c (255 - w) + 128 in the lanes of the first pixel and c w + 128 in those
+// of the second, and the coverages that remain for what lies beneath.
+struct Paartafel {
+    uint32_t farbe = 0;
+    __m128i farbeMal[256];
+    __m128i rest[256];
+
+    explicit Paartafel(uint32_t c) : farbe(c)
+    {
+        const __m128i f = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c)), _mm_setzero_si128());
+        for (int w = 0; w < 256; ++w) {
+            // 255 - w = w ^ 255 for w in 0 .. 255: the lanes of the first
+            // pixel, then those of the second.
+            const __m128i a =
+                _mm_xor_si128(_mm_set1_epi16(static_cast<short>(w)), _mm_set_epi16(0, 0, 0, 0, 255, 255, 255, 255));
+            farbeMal[w] = _mm_add_epi16(_mm_mullo_epi16(f, a), _mm_set1_epi16(128));
+            rest[w] = _mm_xor_si128(a, _mm_set1_epi16(255));
+        }
+    }
+};
+#else
+struct Paartafel {
+    uint32_t farbe = 0;
+    explicit Paartafel(uint32_t c) : farbe(c) {}
+};
+#endif
+
+namespace {
+
+// The two pixels of a smooth width-1 step at once: bits[i] gets the table's
+// colour c with coverage 255 - w, bits[j] with w, by Mischen's rule (the
+// same values). With SSE2 both go through one register of eight 16-bit
+// lanes.
+inline void MischenPaar(const Paartafel& t, uint32_t* bits, size_t i, size_t j, uint32_t w)
 {
 #if defined(__SSE2__)
-    const __m128i null = _mm_setzero_si128();
     const __m128i d = _mm_unpacklo_epi8(
         _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(bits[i])), _mm_cvtsi32_si128(static_cast<int>(bits[j]))),
-        null);
-    const __m128i farbe = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c)), null);
-    // 255 - w = w ^ 255 for w in 0 .. 255: the lanes of i, then those of j.
-    const __m128i a = _mm_xor_si128(_mm_set1_epi16(static_cast<short>(w)), _mm_set_epi16(0, 0, 0, 0, 255, 255, 255, 255));
-    const __m128i na = _mm_xor_si128(a, _mm_set1_epi16(255));
+        _mm_setzero_si128());
     // Lanes up to 255 * 255 + 128 + 254: unsigned 16-bit arithmetic suffices.
-    __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(farbe, a), _mm_mullo_epi16(d, na)), _mm_set1_epi16(128));
+    __m128i x = _mm_add_epi16(t.farbeMal[w], _mm_mullo_epi16(d, t.rest[w]));
     x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
     x = _mm_packus_epi16(x, x);
     bits[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(x));
     bits[j] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 4)));
 #else
-    bits[i] = Mischen(bits[i], c, 255 - w);
-    bits[j] = Mischen(bits[j], c, w);
+    bits[i] = Mischen(bits[i], t.farbe, 255 - w);
+    bits[j] = Mischen(bits[j], t.farbe, w);
 #endif
 }
 
@@ -609,6 +638,13 @@ void QtZeichenflaeche::zwischenspeicherZeigen()
     std::copy(quelle, quelle + fertig.sizeInBytes(), bild_.bits());
 }
 
+const Paartafel& QtZeichenflaeche::paartafel(uint32_t farbe)
+{
+    if (!paartafel_ || paartafel_->farbe != farbe)
+        paartafel_ = std::make_unique<Paartafel>(farbe);
+    return *paartafel_;
+}
+
 void QtZeichenflaeche::linien(const std::vector<figures::Punkt>& punkte)
 {
     using namespace stapellinien;
@@ -645,7 +681,8 @@ void QtZeichenflaeche::linien(const std::vector<figures::Punkt>& punkte)
                 BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits);
             } else {
                 const auto setzenI = [=](size_t i, uint32_t a) { bits[i] = Mischen(bits[i], farbe, a); };
-                const auto paarI = [=](size_t i, size_t j, uint32_t a) { MischenPaar(bits, i, j, farbe, a); };
+                const Paartafel& t = paartafel(farbe);
+                const auto paarI = [=, &t](size_t i, size_t j, uint32_t a) { MischenPaar(t, bits, i, j, a); };
                 BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits, setzenI, paarI);
             }
         } else if (glatt) {
@@ -655,7 +692,8 @@ void QtZeichenflaeche::linien(const std::vector<figures::Punkt>& punkte)
                 z = Mischen(z, farbe, a);
             };
             const auto setzenI = [=](size_t i, uint32_t a) { bits[i] = Mischen(bits[i], farbe, a); };
-            const auto paarI = [=](size_t i, size_t j, uint32_t a) { MischenPaar(bits, i, j, farbe, a); };
+            const Paartafel& t = paartafel(farbe);
+            const auto paarI = [=, &t](size_t i, size_t j, uint32_t a) { MischenPaar(t, bits, i, j, a); };
             BandStrecken<true>(w, h, verhaeltnis_, punkte, setzen, bits, setzenI, paarI);
         } else if (imCache_) {
             // Aliased, wider than one device pixel: by the layer rule.

@@ -18,6 +18,9 @@ namespace shell {
 
 QColor zuQColor(figures::Farbe f);
 
+// The blend terms of one colour for smooth lines (in the .cpp file).
+struct Paartafel;
+
 class QtZeichenflaeche : public figures::Zeichenflaeche {
 public:
     explicit QtZeichenflaeche(int breite = 1, int hoehe = 1);
@@ -91,6 +94,7 @@ public:
     static const QImage* sternbild(int nr);
 
 private:
+    const Paartafel& paartafel(uint32_t farbe);
     QPainter& maler();
     void malerBeenden();
     // Into the scratch image of the cache: the painter, with the region the
@@ -120,6 +124,7 @@ private:
     QColor schriftFarbe_;
     QPoint position_;
     bool kantenglaettung_ = false;
+    std::unique_ptr<Paartafel> paartafel_; // of the last colour of smooth batch lines
     int verhaeltnis_ = 1;
     figures::Farbe stiftFarbe_ = 0;
     int stiftBreite_ = 1;
