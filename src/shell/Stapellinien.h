@@ -7,6 +7,7 @@
 #include "shell/Bandstrecke.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -91,43 +92,41 @@ template <class Setzen> void Strecke(int breite, int yOben, int yUnten, int x0, 
     }
 }
 
-// band(y0, y1) for rows 0 .. hoehe - 1: in one thread per core (up to 8),
-// each with its own band of rows, when there are many lines (`punkte`
-// points) to draw (each thread writes only its own rows, so the pixels are
-// the same in any order: one colour, one layer).
-template <class Band> void InBaendern(int hoehe, size_t punkte, const Band& band)
-{
-    const int kerne = static_cast<int>(std::min(8U, std::thread::hardware_concurrency()));
-    const int n = std::min(kerne, hoehe / 32);
-    if (punkte < 8000 || n < 2) {
-        band(0, hoehe);
-        return;
-    }
-    std::vector<std::thread> weitere;
-    weitere.reserve(static_cast<size_t>(n - 1));
-    for (int k = 1; k < n; ++k)
-        weitere.emplace_back([&band, hoehe, n, k] { band(hoehe * k / n, hoehe * (k + 1) / n); });
-    band(0, hoehe / n);
-    for (std::thread& t : weitere)
-        t.join();
-}
-
 // Rows of a strip: about a megabyte of 32-bit pixels, at least 16 rows.
 inline int StreifenHoehe(int breite) { return std::max(16, (1 << 18) / std::max(breite, 1)); }
 
-// streifen(y0, y1) for rows 0 .. hoehe - 1, in bands of rows as InBaendern
-// gives them, each band walked in strips of StreifenHoehe rows: every strip
-// meets all lines, so the pixels its lines touch stay in the core's cache
-// (a steep line steps a row, a new cache line, per pixel), and the lines
-// that miss a strip are passed over by their rows alone. A pixel lies in one
-// strip, so it still gets the lines in their order.
+// streifen(y0, y1) for rows 0 .. hoehe - 1 in strips of StreifenHoehe rows.
+// Every strip meets all lines, so the pixels its lines touch stay in the
+// core's cache (a steep line steps a row, a new cache line, per pixel), and
+// the lines that miss a strip are passed over by their rows alone. When
+// there are many lines (`punkte` points), one thread per core (up to 8)
+// takes strip after strip from a common counter, so a figure crowded into a
+// few rows still keeps every core busy. A pixel lies in one strip, drawn by
+// one thread: it gets the lines in their order, as in one walk (one colour,
+// one layer).
 template <class Streifen> void InStreifen(int breite, int hoehe, size_t punkte, const Streifen& streifen)
 {
     const int h = StreifenHoehe(breite);
-    InBaendern(hoehe, punkte, [&](int yA, int yE) {
-        for (int y0 = yA; y0 < yE; y0 += h)
-            streifen(y0, std::min(yE, y0 + h));
-    });
+    const int anzahl = (hoehe + h - 1) / h;
+    const int kerne = static_cast<int>(std::min(8U, std::thread::hardware_concurrency()));
+    const int n = std::min(kerne, anzahl);
+    if (punkte < 8000 || n < 2) {
+        for (int y0 = 0; y0 < hoehe; y0 += h)
+            streifen(y0, std::min(hoehe, y0 + h));
+        return;
+    }
+    std::atomic<int> naechster{0};
+    const auto arbeiten = [&] {
+        for (int k = naechster++; k < anzahl; k = naechster++)
+            streifen(k * h, std::min(hoehe, (k + 1) * h));
+    };
+    std::vector<std::thread> weitere;
+    weitere.reserve(static_cast<size_t>(n - 1));
+    for (int k = 1; k < n; ++k)
+        weitere.emplace_back(arbeiten);
+    arbeiten();
+    for (std::thread& t : weitere)
+        t.join();
 }
 
 template <class Setzen> void Strecken(int breite, int hoehe, const std::vector<figures::Punkt>& p, const Setzen& setzen)
@@ -142,7 +141,7 @@ template <class Setzen> void Strecken(int breite, int hoehe, const std::vector<f
 }
 
 // Many lines of one colour in device pixels (logical points times
-// `verhaeltnis`), split into bands of rows as Strecken does.
+// `verhaeltnis`), drawn in strips of rows as Strecken does.
 // `paarI`, if given, writes the two pixels of a smooth width-1 step by index
 // in one go (see Indexschreiber).
 template <bool Glatt, class Setzen, class SetzenI = KeinIndex, class PaarI = KeinPaar>

@@ -155,7 +155,7 @@ TEST(Wulinie, SchnellerWegSchreibtDieselbenPixel)
 {
     // The fast walk by index must make exactly the calls of the plain one,
     // in the same order: lines inside, across every edge, beyond the clip,
-    // with rows clipped as the two threads do, at dicke 1 to 3, smooth and
+    // with rows clipped as the strips do, at dicke 1 to 3, smooth and
     // aliased.
     using Schreiben = std::vector<std::pair<size_t, uint32_t>>;
     std::mt19937 zufall(17);
@@ -340,8 +340,9 @@ TEST(Kantenglaettung, AusGibtDieAliasPixelAn)
 
 TEST(Kantenglaettung, ZweiFaedenWieEiner)
 {
-    // 10000 lines in one call run in two bands of rows; the pixels are those
-    // of the same lines in small calls, with the blends in the same order.
+    // 10000 lines in one call give the pixels of the same lines in small
+    // calls, with the blends in the same order (strips and threads:
+    // Wulinie.StreifenMischenJedesPixelWieEinGang).
     std::vector<Punkt> p;
     std::mt19937 zufall(9);
     for (int i = 0; i < 20000; ++i)
