@@ -11,6 +11,7 @@
 #include <QPolygon>
 
 #include <array>
+#include <limits>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -598,22 +599,33 @@ void QtZeichenflaeche::verbundErneuern()
     // The composite in the changed spans: the base, then every layer over
     // it in ascending order.
     const int w = cache_.width(), h = cache_.height();
-    for (int y = 0; y < h; ++y) {
-        auto& sp = spannen_[static_cast<size_t>(y)];
-        const int von = allesErneuern_ ? 0 : sp.first, bis = allesErneuern_ ? w : sp.second;
-        sp = {w, 0};
-        if (von >= bis)
-            continue;
-        auto* z = reinterpret_cast<uint32_t*>(verbund_.scanLine(y));
-        const auto* b = reinterpret_cast<const uint32_t*>(std::as_const(cache_).scanLine(y));
-        std::copy(b + von, b + bis, z + von);
-        for (uint8_t e : benutzt_) {
-            const auto* l = reinterpret_cast<const uint32_t*>(std::as_const(schichten_[e]).scanLine(y));
-            for (int x = von; x < bis; ++x)
-                if (l[x] != 0)
-                    z[x] = UeberMischen(z[x], l[x]);
+    auto* verbund = reinterpret_cast<uint32_t*>(verbund_.bits());
+    const auto* basis = reinterpret_cast<const uint32_t*>(std::as_const(cache_).bits());
+    std::vector<const uint32_t*> schichten;
+    for (uint8_t e : benutzt_)
+        schichten.push_back(reinterpret_cast<const uint32_t*>(std::as_const(schichten_[e]).bits()));
+    const bool alles = allesErneuern_;
+    const auto zeilen = [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            auto& sp = spannen_[static_cast<size_t>(y)];
+            const int von = alles ? 0 : sp.first, bis = alles ? w : sp.second;
+            sp = {w, 0};
+            if (von >= bis)
+                continue;
+            const size_t zeile = static_cast<size_t>(y) * static_cast<size_t>(w);
+            uint32_t* z = verbund + zeile;
+            std::copy(basis + zeile + von, basis + zeile + bis, z + von);
+            for (const uint32_t* schicht : schichten) {
+                const uint32_t* l = schicht + zeile;
+                for (int x = von; x < bis; ++x)
+                    if (l[x] != 0)
+                        z[x] = UeberMischen(z[x], l[x]);
+            }
         }
-    }
+    };
+    // All of it after a rebuild: in strips over the cores (each row is its
+    // own). Only the changed spans while the figure grows: a few rows.
+    stapellinien::InStreifen(w, h, alles ? std::numeric_limits<size_t>::max() : 0, zeilen);
     allesErneuern_ = false;
 }
 
