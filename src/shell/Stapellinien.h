@@ -163,12 +163,11 @@ void BandStrecken(int breite, int hoehe, int verhaeltnis, const std::vector<figu
         if (i < groesse)
             __builtin_prefetch(bits + i, 1);
     };
-    const long long d = verhaeltnis;
     InStreifen(breite, hoehe, p.size(), [&](int y0, int y1) {
         for (size_t k = 0; k + 1 < p.size(); k += 2) {
             const long long x0 = p[k].x * v, y0p = p[k].y * v, x1 = p[k + 1].x * v, y1p = p[k + 1].y * v;
             // A line's pixels lie within one pixel plus its width of its ends' rows.
-            if (std::max(y0p, y1p) + d < y0 || std::min(y0p, y1p) - 1 >= y1)
+            if (std::max(y0p, y1p) + v < y0 || std::min(y0p, y1p) - 1 >= y1)
                 continue;
             if constexpr (!std::is_same_v<SetzenI, KeinIndex> && Glatt) {
                 // Inside the clip by index, without a test per pixel.
