@@ -85,12 +85,19 @@ TFormLangzeit::TFormLangzeit(shell::TForm1* form1, QWidget* eltern) : Eingabedia
     connect(Button1, &QPushButton::clicked, this, &TFormLangzeit::eingabeOkay);
     // The group's exit: the focus moves from one of its boxes to a control
     // outside it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
+    fokusWache_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
         if (alt && GroupBoxPlaneten->isAncestorOf(alt) && !(neu && GroupBoxPlaneten->isAncestorOf(neu)))
             GroupBoxPlanetenExit();
     });
 
     retranslate();
+}
+
+TFormLangzeit::~TFormLangzeit()
+{
+    // The base classes delete the controls after this destructor; the focus
+    // moving off them then must not reach this dialog, which is gone by then.
+    disconnect(fokusWache_);
 }
 
 void TFormLangzeit::retranslate()

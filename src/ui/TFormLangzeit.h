@@ -22,6 +22,7 @@ class TFormLangzeit : public Eingabedialog<figures::LangzeitEingabe> {
 public:
     // form1 may be null (tests): then nothing outside the dialog is touched.
     explicit TFormLangzeit(shell::TForm1* form1, QWidget* eltern = nullptr);
+    ~TFormLangzeit() override;
     void retranslate() override;
 
     figures::LangzeitEingabe eingabe() override;
@@ -57,6 +58,9 @@ protected:
 
 private:
     bool keinPlanet() const;
+
+    // The watch on the application's focus; cut before the controls go.
+    QMetaObject::Connection fokusWache_;
 };
 
 } // namespace ui

@@ -119,6 +119,24 @@ TEST_F(Lz, OhnePlanetMeldungBeimVerlassenStillBeimSchliessen)
     EXPECT_EQ(angekreuzt(), (std::vector<int>{3}));
 }
 
+TEST_F(Lz, FokusImPlanetenfeldBeimZerstoerenErreichtDenDialogNichtMehr)
+{
+    // Destroyed with the focus on a planet box and no planet ticked: the
+    // controls go after the dialog's own destructor, and the focus leaving
+    // the group then must not reach the dialog (no message, nothing touched;
+    // under UBSan the call into the half-destroyed dialog is reported).
+    QTest::mouseClick(d->konfigurationen[3], Qt::LeftButton);
+    QTest::mouseClick(d->planeten[3], Qt::LeftButton);
+    ASSERT_TRUE(angekreuzt().empty());
+    d->activateWindow();
+    d->planeten[4]->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(d->planeten[4]->hasFocus() || QApplication::focusWidget() == d->planeten[4]);
+    d.reset();
+    QApplication::processEvents();
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
 TEST_F(Lz, BeschriftungenInBeidenSprachen)
 {
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8(" Eingabe: Langzeitsimulation"));
